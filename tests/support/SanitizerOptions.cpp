@@ -1,0 +1,17 @@
+// Built into every test program, so that a test behaves the same under ctest and started by hand.
+
+extern "C" {
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+/// The graphics driver keeps its own allocations until the process ends.
+const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n";
+}
+}
