@@ -18,7 +18,7 @@ struct Seat {
     double pan; ///< -1 is left, 1 is right.
     double reverb;
 };
-constexpr Seat kLeadSeat{1, 0.12, 0.55};
+constexpr Seat kLeadSeat{0.78, 0.12, 0.55};
 constexpr Seat kBackingSeat{0.3, -0.35, 0.4};
 constexpr Seat kBassSeat{0.62, 0, 0.04};
 constexpr Seat kDrumSeat{0.6, 0.25, 0.2};
@@ -34,7 +34,7 @@ std::vector<int> Voicing(const Chord& chord) {
     for (const int interval : chord.intervals)
         pitches.push_back(PitchFrom(kLowestBackingPitch, chord.root + interval));
     std::ranges::sort(pitches);
-    // The top notes of a major seventh would rub if they lay side by side; the bass has the root anyway.
+    // A major seventh would rub against the root beside it, and the bass has the root anyway.
     if (chord.intervals.back() == 11)
         std::erase(pitches, PitchFrom(kLowestBackingPitch, chord.root));
     return pitches;

@@ -59,11 +59,11 @@ Signal Hiss(Noise& noise, Filter filter, double level, double attack, double dec
 }
 
 Signal Brush(Noise& noise) {
-    return Hiss(noise, Filter::BandPass(2800, 0.7), 0.6, 0.006, 0.06);
+    return Hiss(noise, Filter::BandPass(2800, 0.7), 1.0, 0.006, 0.06);
 }
 
 Signal Shaker(Noise& noise) {
-    return Hiss(noise, Filter::BandPass(7000, 1.6), 0.55, 0.014, 0.024);
+    return Hiss(noise, Filter::BandPass(7000, 1.6), 1.1, 0.014, 0.024);
 }
 
 Signal Rim(Noise& noise) {

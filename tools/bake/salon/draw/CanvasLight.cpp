@@ -55,7 +55,7 @@ void Canvas::Glow(Point centre, double radius, Color color) {
 
 void Canvas::Raised(const Shape& shape, Color color, double bevel, double gloss) {
     Fill(shape, color);
-    Bevel(shape, color.Darker(0.62), bevel, gloss);
+    Bevel(shape, color.Shaded(), bevel, gloss);
 }
 
 void Canvas::Bevel(const Shape& shape, Color shade, double bevel, double gloss) {
