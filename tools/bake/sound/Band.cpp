@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace bake::sound {
 namespace {
@@ -48,7 +50,7 @@ public:
     void PlayMelody() {
         ForEachNote(song.melody, [&](const Note& note) {
             const double accent = note.step % 2 ? 0.88 : 1;
-            Sound(kLeadSeat, song.steps[note.step].lead->Play(PitchOf(note.word), note.seconds), note.time,
+            Sound(kLeadSeat, Tone(*song.steps[note.step].lead, PitchOf(note.word), note.seconds), note.time,
                   accent);
         });
     }
@@ -64,7 +66,7 @@ public:
 
     void PlayBass() {
         ForEachNote(song.bass, [&](const Note& note) {
-            Sound(kBassSeat, InstrumentNamed("bass").Play(BassPitch(note), note.seconds), note.time, 1);
+            Sound(kBassSeat, Tone(bass, BassPitch(note), note.seconds), note.time, 1);
         });
     }
 
@@ -82,8 +84,8 @@ public:
         const double time = TimeOf(song.steps.size());
         const int root = PitchFrom(kLowestBassPitch, last.chord.root);
         Strum(Voicing(last.chord), time, kHeldSeconds, 1.1);
-        Sound(kBassSeat, InstrumentNamed("bass").Play(root, kHeldSeconds), time, 1);
-        Sound(kLeadSeat, last.lead->Play(root + 36, kHeldSeconds / 2), time, 0.6);
+        Sound(kBassSeat, Tone(bass, root, kHeldSeconds), time, 1);
+        Sound(kLeadSeat, Tone(*last.lead, root + 3 * 12, kHeldSeconds / 2), time, 0.6);
     }
 
     std::vector<Signal> Mix() const {
@@ -144,10 +146,18 @@ private:
         return leading;
     }
 
+    /// A song plays few different notes many times, and synthesis is most of the bake's work.
+    const Signal& Tone(const Instrument& instrument, int pitch, double seconds) {
+        Signal& tone = tones[{instrument.name, pitch, Samples(seconds)}];
+        if (tone.empty())
+            tone = instrument.Play(pitch, seconds);
+        return tone;
+    }
+
     void Strum(const std::vector<int>& pitches, double time, double seconds, double accent) {
         constexpr double kSecondsBetweenStrings = 0.011;
         for (const int pitch : pitches) {
-            Sound(kBackingSeat, song.backingInstrument->Play(pitch, seconds), time, accent);
+            Sound(kBackingSeat, Tone(*song.backingInstrument, pitch, seconds), time, accent);
             time += kSecondsBetweenStrings;
         }
     }
@@ -162,6 +172,8 @@ private:
     }
 
     const Song& song;
+    const Instrument& bass = InstrumentNamed("bass");
+    std::map<std::tuple<std::string_view, int, std::size_t>, Signal> tones;
     Noise noise{1};
     Signal left, right, room;
 };

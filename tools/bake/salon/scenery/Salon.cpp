@@ -107,18 +107,17 @@ void RightWall(Canvas& c) {
 }
 
 void Counter(Canvas& c) {
+    // Painted, because bare wood would merge with the skin and hair in front of it.
     const Shape cabinet = Box(-470, kCounter + 20, 940, 370, 14);
     c.Soft(Box(-480, kFloor + 40, 980, 50, 20), kShade.Alpha(0.4), 14);
     c.Raised(Path("M400 1670 L440 1670 L432 1736 L416 1736 Z").Mirrored(), kGold, 4, 0.6);
     c.Shadow(cabinet, 16);
-    c.Raised(cabinet, kWood, 5, 0);
+    c.Raised(cabinet, kMint.Mix(kTeal, 0.4), 5, 0);
     for (double x = -446; x < 400; x += 300) {
         for (double y = kCounter + 60; y < kFloor - 40; y += 104) {
             const Shape drawer = Box(x + 4, y, 284, 92, 9);
             c.Shadow(drawer, 3);
-            c.Raised(drawer, kWood.Mix(kGold, 0.25).Lighter(0.12), 3, 0);
-            c.Fill(Path("M16 20 C90 10 150 32 260 18 M30 72 C110 82 190 62 272 74").Moved({x, y}).Stroked(2),
-                   kWood.Alpha(0.6));
+            c.Raised(drawer, kMint, 3, 0);
             const Shape handle = Line({x + 116, y + 42}, {x + 176, y + 42}, 13);
             c.Shadow(handle, 4);
             c.Raised(handle, kGold, 3, 0.7);
@@ -158,6 +157,8 @@ Canvas Salon() {
         PottedPlant(c, {-520, 1830}, 1.8, kGold);
         Cat(c, {450, 1880}, 1.35);
     }
+    // A little out of focus, so that the sharp hair in front is what the eye finds.
+    c.Defocus(2.6);
     c.Vignette(0.22);
     return c;
 }
