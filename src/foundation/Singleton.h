@@ -16,12 +16,12 @@ public:
         if (!instance_) {
             instance_ = std::make_shared<T>();
             platform::LogError("{} could not be found! Creating a dummy to prevent a crash.",
-                               foundation::SimpleTypeName(typeid(T)));
+                               SimpleTypeName<T>());
         }
         return instance_;
     }
 
-    static void SetInstance(std::shared_ptr<T> value) {
+    static void instance(std::shared_ptr<T> value) {
         const std::lock_guard lock(mutex);
         instance_.swap(value);
     }

@@ -64,8 +64,8 @@ class FileManagerTest : public testing::Test {
 protected:
     FileManagerTest() {
         services.Provide<platform::Folders>().persistentData = folder.Path();
-        Compact::SetInstance(std::make_shared<Compact>());
-        Graph::SetInstance(std::make_shared<Graph>());
+        Compact::instance(std::make_shared<Compact>());
+        Graph::instance(std::make_shared<Graph>());
     }
 
     template <class T>
@@ -233,7 +233,7 @@ TEST_F(FileManagerTest, ConvertSaveChangesTheFormatAndNeverLosesTheRecord) {
 }
 
 TEST_F(FileManagerTest, AManagerFirstUsedOnManyWorkersIsMadeOnce) {
-    Compact::SetInstance(nullptr);
+    Compact::instance(nullptr);
     std::vector<Promise<Style>> clones;
     for (int i = 0; i < 16; ++i)
         clones.push_back(FileManager::PromisedClone(kBob));
