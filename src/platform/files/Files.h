@@ -27,9 +27,13 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path, std::size_t lim
 
 enum class FileAccess { Ordinary, OwnerOnly };
 
+/// Either way survives a kill. Only waiting for the disk also promises the new content after a power cut,
+/// and it can take longer than a frame.
+enum class FileFlush { WaitForDisk, LeaveToSystem };
+
 /// Replaces the file whole, making its folder if need be: a kill or a failure leaves the old file or the
 /// new one, and never part of either. Throws `std::system_error`. Safe on any thread.
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                 FileAccess access = FileAccess::Ordinary);
+                 FileAccess access = FileAccess::Ordinary, FileFlush flush = FileFlush::WaitForDisk);
 
 } // namespace platform
