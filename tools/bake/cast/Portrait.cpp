@@ -54,29 +54,29 @@ Overlay CutOutFace(const Skin& skin, bool sharp) {
 
 /// A plain, faceless stand-in for the figure.
 Picture RenderMannequin(const FigureView& figure) {
+    constexpr Colour kPlaster{0.9f, 0.85f, 0.8f};
     return Resolve(kPictureSize, kPictureSize, [&](int x, int y) {
         const std::optional<Vertex> surface = figure.At(x, y);
         if (!surface)
             return vec4(0);
-        if (surface->position.y < -1.25f && surface->material != Material::Skin)
+        if (surface->material == Material::Glossy && surface->position.y > -1.25f)
+            return surface->position.z > 0.5f ? vec4(kPlaster, 1) : vec4(0);
+        if (surface->material != Material::Skin)
             return vec4(0.62f, 0.72f, 0.74f, 1);
-        return vec4(mix(Colour(0.74f, 0.67f, 0.63f), Colour(0.9f, 0.85f, 0.8f),
-                        Ramp(0.1f, 0.8f, surface->position.z)),
-                    1);
+        return vec4(mix(Colour(0.74f, 0.67f, 0.63f), kPlaster, Ramp(0.1f, 0.65f, surface->position.z)), 1);
     });
 }
 
-/// The smallest square that shows all the hair's width and the head down to the shoulders.
-Picture Frame(const Picture& picture, const Picture& hair, int size) {
+/// The smallest square that shows all the subject's width and the head down to the shoulders.
+Picture Frame(const Picture& picture, const Picture& subject, int size) {
     constexpr int kShoulderRow = 880;
     constexpr int kMargin = 24;
-    const Box bounds = VisibleBounds(hair);
+    const Box bounds = VisibleBounds(subject);
     const int middle = kPictureSize / 2;
     const int halfWidth = std::max(middle - bounds.corner.x, bounds.corner.x + bounds.size.x - middle);
     const int top = std::min(bounds.corner.y, 200) - kMargin;
     const int side = std::max(kShoulderRow - top, 2 * (halfWidth + kMargin));
-    return Shrink(picture, {middle - side / 2, std::max(std::min(top, kShoulderRow + 40 - side), 0)}, side,
-                  size);
+    return Shrink(picture, {middle - side / 2, std::min(top, kPictureSize - side)}, side, size);
 }
 
 void AddFrontExtras(Portrait& portrait, const Character& character, const Body& body,
@@ -85,8 +85,8 @@ void AddFrontExtras(Portrait& portrait, const Character& character, const Body& 
     Picture mannequin = RenderMannequin(figure);
     Draw(mannequin, front.hair);
     portrait.hairstyle = Frame(mannequin, front.hair, kHairstyleSize);
-    portrait.thumbnail =
-        Frame(character.hairOnly ? mannequin : front.Flatten(true), front.hair, kThumbnailSize);
+    const Picture whole = character.hairOnly ? mannequin : front.Flatten(true);
+    portrait.thumbnail = Frame(whole, character.outfit.wheelchair ? whole : front.hair, kThumbnailSize);
     if (character.hairOnly)
         return;
     const auto cutOut = [&](Expression expression) {

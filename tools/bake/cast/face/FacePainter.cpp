@@ -38,7 +38,7 @@ void PaintForeheadLines(Canvas& canvas, const Face& face, float browY) {
 }
 
 float SmileLineStrength(const Character& character) {
-    return character.age == Age::Elder   ? 0.5f
+    return character.age == Age::Elder   ? 0.34f
            : character.age == Age::Adult ? 0.2f * Ramp(0.3f, 0.9f, character.build)
                                          : 0;
 }
@@ -53,7 +53,7 @@ void PaintHalfFace(Canvas& canvas, const Character& character, const Landmarks& 
                    {wingX + 0.1f, marks.noseY - 0.05f},
                    {cornerX, marks.mouthY + 0.15f},
                    {cornerX, marks.mouthY - 0.03f}},
-                  0.075f, {Crease(face), SmileLineStrength(character)});
+                  0.09f, {Crease(face), SmileLineStrength(character)});
     canvas.Glow({0.078f * face.noseWidth, marks.noseY - 0.052f}, {0.046f, 0.024f},
                 {Crease(face) * 0.6f, 0.75f});
     canvas.Placed(marks.eye, vec2(marks.eyeScale), [&] {

@@ -49,8 +49,8 @@ void AddGlasses(Mesh& mesh, const Body& body, const Outfit& outfit) {
                      }),
                      wire, finish);
         const Bezier<vec3> arm{onLens(side * (marks.eye.x + radii.x - 0.01f), 0.08f),
-                               {side * 1.f, marks.eye.y + 0.1f, 0.75f},
-                               {side * 1.0f, -0.14f, 0.1f},
+                               {side * 0.86f, marks.eye.y + 0.1f, 0.8f},
+                               {side * 0.97f, -0.15f, 0.3f},
                                {side * 0.94f, -0.2f, -0.14f}};
         mesh.AddTube(Trace(arm), wire, finish);
     }
@@ -79,7 +79,7 @@ void AddEarrings(Mesh& mesh, const Body& body, Earrings kind) {
 void AddWheelchair(Mesh& mesh, const Body& body, const Outfit& outfit) {
     const Finish paint{Material::Glossy, outfit.frames};
     const float x = body.ShoulderWidth() + 0.14f;
-    constexpr float kBackZ = -1.12f;
+    constexpr float kBackZ = -0.98f;
     constexpr float kHandleY = -1.86f;
     const auto backrest = [&](vec3 p) {
         const vec3 beyond(std::abs(p.x) - x + 0.2f, p.y + 2.3f, std::abs(p.z - kBackZ));
@@ -91,8 +91,8 @@ void AddWheelchair(Mesh& mesh, const Body& body, const Outfit& outfit) {
     for (const float side : {-1.f, 1.f}) {
         const vec3 foot(side * x, kFloorY, kBackZ - 0.1f);
         const vec3 bend(foot.x, kHandleY, foot.z);
-        const vec3 grip = bend + vec3(side * 0.16f, 0.02f, -0.34f);
-        const vec3 gripEnd = grip + vec3(side * 0.24f, 0.02f, -0.46f);
+        const vec3 grip = bend + vec3(side * 0.1f, 0.02f, -0.34f);
+        const vec3 gripEnd = grip + vec3(side * 0.18f, 0.02f, -0.46f);
         mesh.AddTube(Trace(Bezier<vec3>{foot, bend - kUp * 0.2f, bend, grip}), 0.075f, paint);
         mesh.AddTube(std::array{grip, gripEnd}, 0.105f, kRubber);
         for (const float y : {-2.42f, -2.7f})

@@ -21,10 +21,10 @@ Colour ShadeSkin(const Vertex& surface, vec3 normal) {
     const float dark = Ramp(0.8f, 0.3f, Luma(base));
     const float shade =
         0.6f * (1 - lit) + 0.9f * (1 - surface.openness) + 0.2f * edge + 0.2f * Ramp(-0.3f, -0.85f, normal.y);
-    Colour colour = base * mix(1.015f, 1.13f, dark) *
+    Colour colour = base * mix(1.f, 1.17f, dark) *
                     exp(-shade * mix(vec3(0.23f, 0.52f, 0.64f), vec3(0.46f, 0.62f, 0.62f), dark));
     const float sheen = (0.6f * Gleam(normal, 10) + 0.55f * Gleam(normal, 50)) * surface.openness;
-    colour = mix(colour, Colour(1, 0.92f, 0.85f), sheen * mix(0.3f, 0.17f, dark));
+    colour = mix(colour, Colour(1, 0.92f, 0.85f), sheen * mix(0.26f, 0.2f, dark));
     return mix(colour, Colour(1, 0.86f, 0.76f), 0.26f * Rim(normal) * surface.openness);
 }
 

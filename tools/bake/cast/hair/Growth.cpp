@@ -35,21 +35,22 @@ float ClearOfEars(const Body& body, vec3 p) {
 
 float Growth::Scalp(vec3 p) const {
     const float azimuth = std::abs(Azimuth(p));
+    const float y = p.y - temples * Bell(azimuth - 42, 16);
     float inside = 0;
     for (const float aside : {-3.f, -1.5f, 0.f, 1.5f, 3.f})
-        inside += 0.2f * Ramp(-0.06f, 0.06f, p.y - Lookup(kHairline, azimuth + aside));
+        inside += 0.2f * Ramp(-0.06f, 0.06f, y - Lookup(kHairline, azimuth + aside));
     if (inside == 0)
         return 0;
     if (hair.receding > 0) {
         const float bald = length((p - vec3(0, 0.9f, 0.6f)) * vec3(1.15f, 1.25f, 0.8f));
-        inside *= Ramp(-0.08f, 0.08f, bald - mix(0.5f, 1.3f, hair.receding));
+        inside *= Ramp(-0.1f, 0.1f, bald - mix(0.5f, 1.3f, hair.receding));
     }
     return inside * ClearOfEars(body, p);
 }
 
 float Growth::Inland(vec3 p) const {
     float nearest = 1;
-    for (float azimuth = 0; azimuth < 110; azimuth += 4) {
+    for (float azimuth = 0; azimuth < 74; azimuth += 4) {
         const float y = Lookup(kHairline, azimuth);
         const float ring = std::sqrt(1 - y * y);
         const float angle = glm::radians(azimuth) * Sign(p.x);
@@ -96,8 +97,11 @@ float Growth::Moustache(vec3 p) const {
 }
 
 float Growth::Rooted(vec3 p) const {
-    const bool whiskered = hair.beard == Beard::Long || hair.beard == Beard::Moustache;
-    return std::max({Mane(p), hair.beard == Beard::Long ? Chin(p) : 0, whiskered ? Moustache(p) : 0});
+    if (hair.beard == Beard::Long)
+        return std::max({Mane(p), Chin(p), Moustache(p)});
+    if (hair.beard == Beard::Moustache)
+        return std::max(Mane(p), Moustache(p) * Ramp(0.05f, 0.1f, p.y - body.Marks().mouthY));
+    return Mane(p);
 }
 
 std::vector<vec3> Growth::Roots(float (Growth::*density)(vec3) const, int count, Random& random) const {

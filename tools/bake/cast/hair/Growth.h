@@ -9,7 +9,8 @@ namespace bake::cast {
 /// Where on a character's head hair grows. Every density runs from 0, bare, to 1, and is soft at its edge.
 class Growth {
 public:
-    Growth(const Character& character, const Body& body) : hair(character.hair), body(body) {}
+    Growth(const Character& character, const Body& body)
+        : hair(character.hair), body(body), temples(mix(-0.06f, 0.08f, character.build)) {}
 
     /// Within the natural hairline.
     float Scalp(vec3 p) const;
@@ -28,6 +29,8 @@ public:
 private:
     const Hair& hair;
     const Body& body;
+    /// How much higher the hairline runs at the corners of the forehead.
+    float temples;
 };
 
 } // namespace bake::cast

@@ -26,7 +26,7 @@ public:
         };
         return 0.22f * std::max(sunk(fine, {0, -1}, 0.05f), -0.25f) +
                0.5f * std::max(sunk(medium, {0, -4}, 0.09f), -0.2f) +
-               0.4f * std::max(sunk(broad, {0, -7}, 0.3f), 0.f);
+               0.48f * std::max(sunk(broad, {0, -7}, 0.3f), 0.f);
     }
 
 private:
@@ -45,8 +45,7 @@ Colour Darken(Colour colour, float shade) {
 
 Colour ShadeStrand(const StrandSample& strand, float occlusion) {
     const float facing = dot(strand.normal, kKeyLight);
-    const float shade =
-        0.85f * Ramp(1.25f, -0.45f, facing) + 1.15f * occlusion + 0.3f * Ramp(0, -0.7f, strand.normal.z);
+    const float shade = 0.85f * Ramp(1.25f, -0.45f, facing) + 1.15f * occlusion;
     const float headroom = Ramp(0.85f, 0.3f, Luma(strand.colour));
     Colour colour = Darken(strand.colour * mix(0.98f, 1.06f, headroom), std::max(shade, 0.f));
 
@@ -118,7 +117,9 @@ Picture RenderHair(const Strands& strands, const FigureView& figure, const Cover
 Picture RenderWhiskers(const Strands& stubble, const FigureView& figure, const Coverage& coverage,
                        const Hair& hair) {
     const StrandView view(stubble, figure.GetSide(), figure.Depth());
-    const float beardShadow = hair.beard == Beard::Short ? 0.85f : 0.26f;
+    const float beardShadow = hair.beard == Beard::Short       ? 0.85f
+                              : hair.beard == Beard::Moustache ? 0.08f
+                                                               : 0.22f;
     return Resolve(kPictureSize, kPictureSize, [&](int x, int y) {
         const float alpha =
             std::max(0.66f * coverage.scalp(x / 2, y / 2), beardShadow * coverage.beard(x / 2, y / 2));

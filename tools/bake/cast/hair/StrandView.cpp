@@ -77,6 +77,8 @@ std::optional<StrandSample> StrandView::At(int x, int y) const {
     const Span span(side, a, b);
     const vec3 at = span.Nearest(x, y);
     vec3 normal = TurnToLamps(side, mix(a.normal, b.normal, at.z));
+    // Hair that is seen from within still catches some light from the room.
+    normal.z = std::max(normal.z, -0.25f) + 0.15f;
     if (const float radius = mix(span.fromRadius, span.toRadius, at.z); radius > kCord) {
         const vec2 round = vec2(side == Side::Right ? -at.x : at.x, -at.y) / radius;
         normal += 1.4f * vec3(round, std::sqrt(std::max(0.f, 1 - dot(round, round))));

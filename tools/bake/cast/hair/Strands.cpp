@@ -62,7 +62,7 @@ private:
         }
     }
 
-    float Tone(float spread) { return 1 + random.Within(spread) * (1.1f - Luma(rootColour)); }
+    float Tone(float spread) { return 1 + random.Within(spread) * (1.22f - Luma(rootColour)); }
 
     /// Neighbouring locks wave together, because the phase goes by height.
     Lock Waved(Lock lock, float depth, float wavelength) {
@@ -87,15 +87,19 @@ private:
         constexpr float kStep = 0.02f;
         lock.knots = Resample(lock.knots, kStep);
         const std::vector<Frame> frames = Frames(lock.knots);
-        const float turning = Sign(random.Within(1)) * kTurn * kStep / random.Between(0.3f, 0.42f);
+        // Neighbours that wind opposite ways would look plaited.
+        const float turning =
+            Sign(lock.knots.front().position.x) * kTurn * kStep / random.Between(0.3f, 0.42f);
         const float phase = random.Between(0, kTurn);
         for (std::size_t i = 0; i < lock.knots.size(); ++i) {
             const vec3 round = frames[i].Round(phase + turning * i);
-            const float open = Ramp(0, 14, float(i));
-            lock.knots[i].position += round * (0.78f * lock.radius * open);
+            const float open = Ramp(0, std::min(34.f, 0.4f * lock.knots.size()), float(i));
+            lock.knots[i].position += round * (0.85f * lock.radius * open *
+                                               (1 - 0.3f * Ramp(-25, 0, float(i) - lock.knots.size())));
             lock.knots[i].outward = Unit(lock.knots[i].outward + round * (0.9f * open));
         }
-        lock.radius *= 0.82f;
+        lock.radius *= 0.8f;
+        lock.root *= 1.7f;
         lock.flatness = 0.75f;
         lock.tip = 0.15f;
         return lock;
@@ -112,12 +116,13 @@ private:
             const vec3 root = lock.knots[0].position + frames[0].across * (seat.x * lock.radius * lock.root);
             if (lock.onScalp && growth.Mane(root) < random.Between(0.15f, 0.7f))
                 continue;
-            const float stray = random.Chance(0.012f) ? random.Between(0.08f, 0.2f) : 0;
+            const float stray = random.Chance(0.006f) ? random.Between(0.08f, 0.2f) : 0;
             const float radius = kStrandRadius * (stray > 0 ? 0.5f : random.Between(0.8f, 1.35f));
             // Towards the end, strands part into a few wisps.
             const float drift = std::round(seat.x * 1.4f) * (0.22f + lock.tip);
             const float shortfall =
                 taperShare * (random.Between(0, 0.12f) + 0.3f * std::abs(drift) * (1 - 2 * lock.tip));
+            const std::size_t first = strands.size();
             Add(lock.knots, 1 - shortfall, Tone(0.13f), random.Between(0.55f, 1.15f), [&](int i, float t) {
                 const float along = i / knots;
                 const float narrowing = std::max(0.f, (along - taperFrom) / (1 - taperFrom));
@@ -131,7 +136,17 @@ private:
                              radius *
                                  (0.3f + 0.7f * Ramp(1, 1 - 0.3f * taperShare, t) * Ramp(-1, 2, float(i)))};
             });
+            Stagger(strands[first], lock);
         }
+    }
+
+    /// Moves a strand's root back along the skin, so that a lock does not start in a straight edge.
+    void Stagger(StrandPoint& root, const Lock& lock) {
+        const Knot& knot = lock.knots[0];
+        const vec3 along = Flatten(lock.knots[2].position - knot.position, knot.outward);
+        const vec3 earlier = root.position - along * random.Between(0, 0.12f) + 0.008f * knot.outward;
+        if (growth.Rooted(earlier) > random.Between(0.1f, 0.6f))
+            root.position = earlier;
     }
 
     /// Many small springs round a dark core, which keeps the mass solid.
@@ -154,7 +169,7 @@ private:
                     const vec3 seat = frames[i].Round(angle) * ring;
                     const vec3 round = frames[i].Round(phase + turning * i);
                     return Place{seat * width(t) + round * (spring * Ramp(-3, 6, float(i))),
-                                 seat * 0.45f + round * 0.4f, kStrandRadius * 1.05f};
+                                 seat * 0.4f + round * 0.25f, kStrandRadius * 1.05f};
                 });
         }
     }
@@ -194,14 +209,18 @@ private:
                         .radius = lock.radius * 0.56f,
                         .flatness = 0.9f,
                         .tip = lock.tip,
+                        .root = 0.6f,
                         .onScalp = false};
             for (std::size_t i = 0; i < spine.size(); ++i) {
                 const float phase = kTurn * (float(i) / kKnotsAPeriod + cord / 3.f);
                 const vec3 swing =
                     frames[i].across * std::sin(phase) + frames[i].up * (0.5f * std::sin(2 * phase));
-                strand.knots[i].position +=
-                    swing * (0.62f * lock.radius * mix(1.f, 0.55f, Ramp(0.6f, 1, float(i) / spine.size())));
-                strand.knots[i].outward = Unit(spine[i].outward + 0.5f * swing);
+                strand.knots[i].position += swing * (0.62f * lock.radius * Ramp(-4, 8, float(i)) *
+                                                     mix(1.f, 0.55f, Ramp(0.6f, 1, float(i) / spine.size())));
+                // A plait is seen from both of its faces, so it is lit as if it faced sideways.
+                const vec3 facing =
+                    thick ? vec3(spine[i].outward.x, 0.3f, 0.2f * spine[i].outward.z) : spine[i].outward;
+                strand.knots[i].outward = Unit(facing + 0.5f * swing);
             }
             Add(strand.knots, 1, thick ? 0.8f : 1.1f, 0.7f, [&](int i, float t) {
                 return Place{{},

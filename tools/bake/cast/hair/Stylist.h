@@ -21,6 +21,8 @@ private:
 
     // Stylist.cpp
     void Loose();
+    /// Smooth hair close to the crown, which fills the gaps between ringlets.
+    void Underlay(vec3 crown);
     void Shag();
     void Quiff();
     void Spikes();

@@ -13,12 +13,12 @@ void Stylist::LongBeard() {
         const float stray = random.Within(0.14f);
         const auto flow = [=](vec3 p) {
             const float below = Ramp(marks.mouthY, marks.chinY - 0.3f, p.y);
-            return vec3(stray + p.x * mix(0.12f, -0.45f, below), -1, 0.3f * below * Ramp(1.3f, 0.6f, p.z));
+            return vec3(stray + p.x * mix(0.15f, -0.38f, below), -1, 0.3f * below * Ramp(1.3f, 0.6f, p.z));
         };
         const Comb comb{.flow = flow,
                         .length = mix(0.45f, 1.6f, Ramp(-0.45f, -1.15f, root.y)) * random.Between(0.7f, 1.1f),
                         .hemY = pointY + 0.6f * root.x * root.x + random.Between(0, 0.25f),
-                        .height = random.Between(0.07f, 0.17f),
+                        .height = random.Between(0.07f, 0.14f + 0.12f * hair.beardLength),
                         .rise = 0.3f,
                         .clingY = 1};
         locks.push_back({.knots = Drape(body, root, comb),

@@ -42,7 +42,7 @@ void Stylist::Tied() {
         if (hanging)
             Tail(tie, size);
         else if (hair.texture == HairTexture::Coils)
-            Puff(tie, (pair ? 0.62f : 0.58f) * size);
+            Puff(tie, (pair ? 0.6f : 0.53f) * size);
         else
             Bun(tie, 0.47f * size);
     }
@@ -183,19 +183,19 @@ void Stylist::Bun(vec3 tie, float radius) {
 }
 
 void Stylist::Puff(vec3 tie, float radius) {
-    constexpr int kCount = 230;
+    constexpr int kCount = 280;
     const vec3 axis = Unit(tie);
-    const vec3 centre = tie + axis * (0.62f * radius);
+    const vec3 centre = tie + axis * (0.64f * radius);
     for (int i = 0; i < kCount; ++i) {
         const vec3 outward = SpreadDirection(i, kCount);
-        if (dot(outward, axis) < -0.6f)
+        if (dot(outward, axis) < -0.42f)
             continue;
         Lock& lock =
             Add({{centre, outward}, {centre + outward * (radius * random.Between(0.86f, 1.04f)), outward}});
         lock.onScalp = false;
         lock.tip = 1;
     }
-    Band(tie - axis * 0.01f, axis, 0.7f * radius);
+    Band(tie - axis * 0.02f, axis, 0.66f * radius);
 }
 
 } // namespace bake::cast
