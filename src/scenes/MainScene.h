@@ -81,6 +81,7 @@ void BuildSettingsPage(MainScene& scene);
 void BuildHelpPage(MainScene& scene);
 
 // The haircut
+void BuildHaircut(MainScene& scene);
 
 // Result pictures
 
