@@ -83,6 +83,7 @@ void BuildSettingsPage(MainScene& scene);
 void BuildHelpPage(MainScene& scene);
 
 // The haircut
+void BuildHaircut(MainScene& scene);
 
 // Result pictures
 
