@@ -4,12 +4,17 @@
 #include "accounts/PHPPaths.h"
 #include "accounts/StoredKeys.h"
 #include "accounts/protocol/Requests.h"
+#include "engine/ui/Text.h"
+#include "haircut/CutHair.h"
 #include "platform/settings/StoredSettings.h"
 #include "shell/pages.h"
 
 using namespace accounts;
 
-void accounts::ShowCoinBalance(int) {}
+void accounts::ShowCoinBalance(int coins) {
+    if (const CutHair* cutHair = white::pages->CutHair; cutHair && cutHair->CoinsCount)
+        cutHair->CoinsCount->text = std::to_string(coins);
+}
 
 AccountInfo AccountInfo::Make(std::string_view dataAsText) {
     return ParseAccountReply(dataAsText, [](const AccountInfo& account) {

@@ -6,6 +6,7 @@
 #include "accounts/protocol/SeparatorRecord.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/graphics/Sprite.h"
+#include "haircut/CutHair.h"
 #include "platform/clock/Clock.h"
 #include "platform/http/Http.h"
 #include "platform/log/Log.h"
@@ -98,7 +99,7 @@ void AccountManager::UploadHairDesign(const engine::Sprite& sprite, bool isFourS
             {"shared", shareWithAllPlayers},
             {"deleted", false},
             {"ownerProfileImageURL", ProfilePictureName(username)},
-            {"isSelfie", false},
+            {"isSelfie", white::pages->CutHair->SelfieMode},
             {"modelType", std::move(modelType)},
             {"completionTime", completionTime},
         });
