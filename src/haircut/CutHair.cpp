@@ -86,8 +86,8 @@ bool CutHair::HasUnappliedEdit() {
     CharacterInfo& character = Character(EditorCharacter);
     const Vec2 moved = character.CharacterOffset - CurrentCharacterOffset;
     return character.Side(EditorSide).GetHashCode() != CurrentHash ||
-           character.CharacterScale != CurrentCharacterScale || glm::dot(moved, moved) >= kSameOffsetSquared ||
-           character.GetHashCode() != CharacterHash;
+           character.CharacterScale != CurrentCharacterScale ||
+           glm::dot(moved, moved) >= kSameOffsetSquared || character.GetHashCode() != CharacterHash;
 }
 
 void CutHair::ApplyEdit() {

@@ -105,9 +105,11 @@ Routine CutHair::RequestSide(LoadPtr load, SideType side, SideInfo info) {
         co_await pause;
     }
 
-    Request(load, info.WhiskersPath, std::bind_front(&CutHair::StoreCut, this, side, &SideTextureInfo::WhiskersTexture));
+    Request(load, info.WhiskersPath,
+            std::bind_front(&CutHair::StoreCut, this, side, &SideTextureInfo::WhiskersTexture));
     co_await pause;
-    Request(load, info.HairPath, std::bind_front(&CutHair::StoreCut, this, side, &SideTextureInfo::HairTexture));
+    Request(load, info.HairPath,
+            std::bind_front(&CutHair::StoreCut, this, side, &SideTextureInfo::HairTexture));
     co_await pause;
     co_await Assets::ReleaseUnused();
 }
@@ -198,7 +200,8 @@ void CutHair::GetTextureFromPath(const std::string& path, GotTexture gotTexture)
     };
     if (source.starts_with(kWebPrefix))
         platform::Get<platform::Http>().Send(
-            {.url = source}, Guard([deliver](const platform::HttpResult& result) { deliver(Decoded(result)); }));
+            {.url = source},
+            Guard([deliver](const platform::HttpResult& result) { deliver(Decoded(result)); }));
     else
         StartRoutine(ReadTexture(source, std::move(deliver)));
 }

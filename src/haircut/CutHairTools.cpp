@@ -46,7 +46,9 @@ float SizeFactor(ToolType tool) {
 }
 
 float SizeFactor(CharacterType character) {
-    return character == CharacterType::WhiteBoy ? 1.5f : character == CharacterType::WheelchairGirl ? 1.7f : 1;
+    return character == CharacterType::WhiteBoy         ? 1.5f
+           : character == CharacterType::WheelchairGirl ? 1.7f
+                                                        : 1;
 }
 
 } // namespace

@@ -18,10 +18,10 @@ struct ToolEntry {
     const char* caption;
 };
 constexpr ToolEntry kToolEntries[] = {
-    {ToolType::Scissors, "Scissors", "Cut"},     {ToolType::Clippers, "Clippers", "Buzz"},
-    {ToolType::Fade, "Fade", "Fade"},            {ToolType::Razor, "Razor", "Shave"},
-    {ToolType::Comb, "Comb", "Comb"},            {ToolType::Brush, "Brush", "Colour"},
-    {ToolType::Sticker, "Sticker", "Sticker"},   {ToolType::Wallpaper, "Wallpaper", "Wall"}};
+    {ToolType::Scissors, "Scissors", "Cut"},   {ToolType::Clippers, "Clippers", "Buzz"},
+    {ToolType::Fade, "Fade", "Fade"},          {ToolType::Razor, "Razor", "Shave"},
+    {ToolType::Comb, "Comb", "Comb"},          {ToolType::Brush, "Brush", "Colour"},
+    {ToolType::Sticker, "Sticker", "Sticker"}, {ToolType::Wallpaper, "Wallpaper", "Wall"}};
 
 /// A shelf at the foot of the page, and the row of buttons in it.
 SceneObject& AddBar(SceneObject& parent, std::string name, float spacing) {

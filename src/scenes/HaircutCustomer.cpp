@@ -100,7 +100,8 @@ void AddLayers(CutHair& haircut, const MeshPtr& quad) {
     haircut.CapeObj->Add<MeshRenderer>(CapeQuad(), haircut.Skin);
     haircut.HiResFaceObj = addLayer("Face", haircut.HiResFace);
     for (int i = 0; i < kExpressionCount; ++i) {
-        SceneObject& overlay = addLayer("Expression" + std::to_string(i), haircut.ExpressionMats.emplace_back());
+        SceneObject& overlay =
+            addLayer("Expression" + std::to_string(i), haircut.ExpressionMats.emplace_back());
         overlay.SetActive(false);
         haircut.ExpressionObjs.push_back(overlay);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/TouchGestures.h"
+#include "haircut/Wallpapers.h"
 #include "haircut/tools/ToolCursor.h"
 #include "haircut/tools/Vexl_HoldToRaycastSubstep.h"
 #include "painting/Vexl_Painter.h"
@@ -81,7 +82,8 @@ HaircutPage BuildHaircutPage(MainScene& scene) {
     SceneObject& before = page.CreateRect("BeforeCustomer");
     area.MoveToLastSibling();
 
-    HaircutPage parts{haircut, page, behind, customer.front, before, area, customer.scalp, customer.layerMesh};
+    HaircutPage parts{haircut, page, behind,         customer.front,
+                      before,  area, customer.scalp, customer.layerMesh};
     AddToolCursor(scene, area);
     AddHaircutTopBar(scene, parts);
     AddHaircutBottomBar(scene, parts);

@@ -22,8 +22,8 @@ public:
     std::vector<std::shared_ptr<engine::Texture>> make1by1;
 
     void GoTo(ScreenType screenType);
-    /// Starts a haircut: a selfie at once, a drawn character by way of the loading screen. All of that happens
-    /// in the first step, so the routine may belong to a button that the switch destroys.
+    /// Starts a haircut: a selfie at once, a drawn character by way of the loading screen. All of that
+    /// happens in the first step, so the routine may belong to a button that the switch destroys.
     engine::Routine ChoseCharacter(CharacterType characterType, bool resetSide);
 
 private:
