@@ -1,10 +1,12 @@
 #include "engine/Application.h"
+#include "platform/camera/NoCamera.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/config/Config.h"
 #include "platform/files/Folders.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/log/DesktopLog.h"
 #include "platform/permissions/DesktopPermissions.h"
+#include "platform/picker/DesktopImagePicker.h"
 #include "platform/settings/FileSettings.h"
 #include "platform/url/DesktopUrlOpener.h"
 #include "scenes/GameScenes.h"
@@ -73,6 +75,8 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     services.Provide<StoredSettings, FileSettings>(folders.persistentData / "settings.json");
     services.Provide<Http, CurlHttp>(config.caFile);
     services.Provide<Permissions, DesktopPermissions>();
+    services.Provide<ImagePicker, DesktopImagePicker>(folders.pictures);
+    services.Provide<DeviceCamera, NoCamera>();
     services.Provide<UrlOpener, DesktopUrlOpener>();
 }
 

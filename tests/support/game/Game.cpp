@@ -1,5 +1,8 @@
 #include "support/game/Game.h"
 
+#include "platform/camera/NoCamera.h"
+#include "platform/files/Folders.h"
+#include "platform/picker/DesktopImagePicker.h"
 #include "scenes/GameScenes.h"
 #include "shell/ScreenItem.h"
 #include "shell/Screens.h"
@@ -8,7 +11,11 @@ namespace support {
 namespace {
 
 /// The back ends that only the game's own folders use.
-void ProvideGameServices([[maybe_unused]] platform::Services& services) {}
+void ProvideGameServices(platform::Services& services) {
+    using namespace platform;
+    services.Provide<ImagePicker, DesktopImagePicker>(Get<Folders>().pictures);
+    services.Provide<DeviceCamera, NoCamera>();
+}
 
 } // namespace
 
