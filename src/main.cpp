@@ -9,6 +9,7 @@
 #include "platform/picker/DesktopImagePicker.h"
 #include "platform/settings/FileSettings.h"
 #include "platform/url/DesktopUrlOpener.h"
+#include "platform/workers/WorkerPool.h"
 #include "scenes/GameScenes.h"
 
 #include <CLI/CLI.hpp>
@@ -73,6 +74,7 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     services.Provide<Log, DesktopLog>(folders.persistentData / "trimvale.log");
     services.Provide<Clock, SystemClock>();
     services.Provide<StoredSettings, FileSettings>(folders.persistentData / "settings.json");
+    services.Provide<WorkerPool>();
     services.Provide<Http, CurlHttp>(config.caFile);
     services.Provide<Permissions, DesktopPermissions>();
     services.Provide<ImagePicker, DesktopImagePicker>(folders.pictures);
