@@ -1,0 +1,14 @@
+#pragma once
+
+#include "painting/brush/Stamp.h"
+
+// Quick forms of the two modes that a haircut stamps hundreds of times a frame. They take unturned stamps
+// on four-byte pixels, without a detail texture or, when blending, with one that matches the canvas pixel for
+// pixel. For any other they give false and paint nothing.
+
+namespace painting {
+
+bool TryEraseUpright(const Stamp& stamp);
+bool TryBlendUpright(const Stamp& stamp);
+
+} // namespace painting
