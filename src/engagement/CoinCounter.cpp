@@ -1,0 +1,8 @@
+#include "engagement/CoinCounter.h"
+
+#include "engine/ui/Text.h"
+#include "platform/settings/StoredSettings.h"
+
+void CoinCounter::OnLateFrame() {
+    label->text = std::to_string(platform::Get<platform::StoredSettings>().GetInt("Coin"));
+}
