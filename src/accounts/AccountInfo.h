@@ -29,8 +29,8 @@ public:
     /// `accounts::RecordError` on a bad reply; a balance that was read before the fault stays stored.
     static AccountInfo Make(std::string_view dataAsText);
 
-    /// Posts the record as it is now. `completed` may be empty; it runs once, in a later frame, whether
-    /// or not this record still exists.
+    /// Posts the record as it is now. `completed` may be empty; it runs once, whether or not this record
+    /// still exists, and at once for a record that cannot be sent.
     void UploadChanges(Completed completed) const;
 
     /// Every id has a comma before it.

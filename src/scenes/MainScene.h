@@ -52,6 +52,8 @@ struct MainScene {
     MenuParts menu;
     /// The settings page's switches for the haircut.
     Handle<ToggleButton> toolSoundsSwitch, toolCursorSwitch;
+    /// The account forms' identity-provider buttons.
+    Handle<SceneObject> signInWithApple, signUpWithApple;
 
     /// A component on an object of its own that stays active.
     template <class T>
@@ -81,10 +83,13 @@ void BuildSettingsPage(MainScene& scene);
 void BuildHelpPage(MainScene& scene);
 
 // The haircut
+void BuildHaircut(MainScene& scene);
 
 // Result pictures
 
 // Accounts
+void BuildAccountForms(MainScene& scene);
+void BuildProfilePage(MainScene& scene);
 
 // Community
 

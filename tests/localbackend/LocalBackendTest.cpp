@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using accounts::BodyOf;
 using accounts::FormPost;
+using accounts::ScriptPost;
 using platform::HttpOutcome;
 
 class LocalBackendTest : public testing::Test {
@@ -50,8 +51,6 @@ protected:
         return nlohmann::json::parse(BodyOf(Ask({.url = url})));
     }
 
-    static std::string Script(const char* suffix) { return PHPPaths::basePath() + suffix; }
-
     support::TempFolder folder;
     std::optional<platform::Services> services;
     platform::Config* config = nullptr;
@@ -61,17 +60,18 @@ protected:
 TEST_F(LocalBackendTest, ServesFormsFilesAndNoticesOverTls) {
     Launch();
     const std::string account = Record({{"username", "ann"}, {"email", "a+b/c="}, {"password", "P"}});
-    EXPECT_EQ(BodyOf(Ask(FormPost(Script(PHPPaths::registerPhp), {{"newAccountInfo", account}}))), "success");
-    EXPECT_THAT(std::string(BodyOf(Ask(FormPost(Script(PHPPaths::getAccountInfo), {{"id", "1"}})))),
+    EXPECT_EQ(BodyOf(Ask(ScriptPost(PHPPaths::registerPhp, {{"newAccountInfo", account}}))), "success");
+    EXPECT_THAT(std::string(BodyOf(Ask(ScriptPost(PHPPaths::getAccountInfo, {{"id", "1"}})))),
                 testing::HasSubstr(Record({{"email", "a+b/c="}})));
     EXPECT_TRUE(Ask(FormPost(PHPPaths::UpdateCoin(), {{"username", "ann"}, {"coins", "5"}})).IsSuccess());
-    EXPECT_TRUE(Ask({.url = Script(PHPPaths::gettopusersstat), .fields = {{"id", "1"}}}).IsSuccess());
-    EXPECT_TRUE(Ask(FormPost(Script(PHPPaths::getallsearchedmylikeddesigns),
-                             {{"username", "ann"}, {"likedUserDesignIds", std::string(20'000, ',')}}))
+    EXPECT_TRUE(
+        Ask({.url = PHPPaths::basePath() + PHPPaths::gettopusersstat, .fields = {{"id", "1"}}}).IsSuccess());
+    EXPECT_TRUE(Ask(ScriptPost(PHPPaths::getallsearchedmylikeddesigns,
+                               {{"username", "ann"}, {"likedUserDesignIds", std::string(20'000, ',')}}))
                     .IsSuccess());
 
     const auto upload = [](const std::string& png) {
-        return Ask(accounts::PictureUpload(Script(PHPPaths::uploadProfileImage), {png.begin(), png.end()},
+        return Ask(accounts::PictureUpload(PHPPaths::uploadProfileImage, {png.begin(), png.end()},
                                            "ann_profileImage.png"));
     };
     const std::string large = TinyPng().insert(33, 2 << 20, '\r');

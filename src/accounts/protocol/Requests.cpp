@@ -2,6 +2,7 @@
 
 #include "accounts/PHPPaths.h"
 #include "accounts/protocol/Text.h"
+#include "platform/http/Http.h"
 #include "platform/log/Log.h"
 
 namespace accounts {
@@ -41,10 +42,35 @@ platform::HttpRequest FormPost(std::string url, std::vector<platform::HttpField>
     return {.url = std::move(url), .method = platform::HttpMethod::Post, .fields = std::move(fields)};
 }
 
-platform::HttpRequest PictureUpload(std::string url, platform::Bytes png, std::string_view fileName) {
-    platform::HttpRequest request = FormPost(std::move(url), {});
+platform::HttpRequest ScriptPost(std::string_view suffix, std::vector<platform::HttpField> fields) {
+    return FormPost(PHPPaths::basePath().append(suffix), std::move(fields));
+}
+
+platform::HttpRequest PictureUpload(std::string_view suffix, platform::Bytes png, std::string_view fileName) {
+    platform::HttpRequest request = ScriptPost(suffix, {});
     request.AddFile("file", std::move(png), fileName, "image/png");
     return request;
+}
+
+std::optional<std::string> Prepared(const ResultHandler& handler,
+                                    const std::function<std::string()>& prepare) {
+    HttpResult failure{.outcome = HttpOutcome::Error};
+    try {
+        return prepare();
+    } catch (const std::runtime_error& error) {
+        failure.error = error.what();
+    }
+    platform::LogError("A request was not sent: {}", failure.error);
+    if (handler)
+        handler(failure);
+    return std::nullopt;
+}
+
+void SendChangeRecord(std::string_view suffix, int id, const std::function<std::string()>& write,
+                      const ResultHandler& handler) {
+    if (const std::optional<std::string> record = Prepared(handler, write))
+        platform::Get<platform::Http>().Send(
+            ScriptPost(suffix, {{"id", std::to_string(id)}, {"info", *record}}), handler);
 }
 
 std::string_view BodyOf(const HttpResult& result) {
@@ -81,6 +107,19 @@ std::optional<int> ParseProviderUserId(std::string_view body) {
     return std::nullopt;
 }
 
+std::string_view InterruptionText(HttpOutcome outcome) {
+    switch (outcome) {
+    case HttpOutcome::Aborted:
+        return "Request Aborted!";
+    case HttpOutcome::ConnectionTimedOut:
+        return "Connection Timed Out!";
+    case HttpOutcome::ProcessingTimedOut:
+        return "Processing the request Timed Out!";
+    default:
+        return {};
+    }
+}
+
 void LogOutcome(const HttpResult& result, std::string_view prefix) {
     switch (result.outcome) {
     case HttpOutcome::Finished:
@@ -92,11 +131,9 @@ void LogOutcome(const HttpResult& result, std::string_view prefix) {
         return platform::LogError("{}Request Finished with Error! {}", prefix,
                                   result.error.empty() ? "No Exception" : result.error);
     case HttpOutcome::Aborted:
-        return platform::LogWarning("{}Request Aborted!", prefix);
-    case HttpOutcome::ConnectionTimedOut:
-        return platform::LogError("{}Connection Timed Out!", prefix);
-    case HttpOutcome::ProcessingTimedOut:
-        return platform::LogError("{}Processing the request Timed Out!", prefix);
+        return platform::LogWarning("{}{}", prefix, InterruptionText(result.outcome));
+    default:
+        return platform::LogError("{}{}", prefix, InterruptionText(result.outcome));
     }
 }
 

@@ -92,6 +92,8 @@ public:
     void Apply();
     /// Counts the calls of `Apply`.
     std::uint64_t Revision() const { return revision; }
+    /// While this is false, the same revision means the same pixels.
+    bool HasUnappliedChanges() const { return !unapplied.IsEmpty(); }
 
 private:
     friend class Device;
