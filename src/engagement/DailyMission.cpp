@@ -1,20 +1,23 @@
 #include "engagement/DailyMission.h"
 
+#include "accounts/StoredKeys.h"
 #include "engagement/AdsManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "haircut/CutHair.h"
 #include "platform/clock/Calendar.h"
 #include "platform/settings/StoredSettings.h"
+#include "shell/pages.h"
 
 #include <fmt/core.h>
 
 using namespace engine;
+using accounts::key::kCoin;
 
 namespace {
 
 constexpr const char* savedDateKey = "SavedDate";
-constexpr const char* kCoinKey = "Coin";
 constexpr int kReward = 2;
 constexpr int kSlots = 3;
 
@@ -128,6 +131,7 @@ void DailyMission::UpdateTimerDisplay() {
 }
 
 void DailyMission::ResetButtons() {
+    // With the day's flags gone, showing them is all the resetting that the buttons need.
     ButtonInteractable();
 }
 
@@ -141,7 +145,7 @@ void DailyMission::ButtonInteractable() {
 }
 
 void DailyMission::OpenDailyTaskPanal() {
-    CoinsText->text = std::to_string(Stored().GetInt(kCoinKey));
+    CoinsText->text = std::to_string(Stored().GetInt(kCoin));
     MainMenu->SetActive(false);
     DailyTaskPanal->SetActive(true);
     UpdateTimerDisplay();
@@ -165,10 +169,11 @@ void DailyMission::CreateOnePicturReward() {
 
 void DailyMission::GiveCoin() {
     // The balance may come from the server, and so be anything.
-    const int Coins =
-        std::min(Stored().GetInt(kCoinKey), std::numeric_limits<int>::max() - kReward) + kReward;
-    Stored().SetInt(kCoinKey, Coins);
-    CoinsText->text = std::to_string(Coins);
+    const int Coins = std::min(Stored().GetInt(kCoin), std::numeric_limits<int>::max() - kReward) + kReward;
+    Stored().SetInt(kCoin, Coins);
+    CutHair& haircut = *white::pages->CutHair;
+    CoinsText->text = haircut.CoinsCount->text = std::to_string(Coins);
+    haircut.UpdateCoins();
     ButtonInteractable();
 }
 
