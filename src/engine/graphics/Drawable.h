@@ -25,6 +25,8 @@ struct DrawContext {
     /// How many pixels one of the drawable's units covers.
     float PixelsPerUnit() const;
     Vec2 ToPixels(Vec3 local) const;
+    /// The upright box around a rectangle of the drawable's XY plane.
+    Rect PixelBounds(const Rect& local) const;
     /// The point of the drawable's XY plane under a pixel; nothing when the plane is seen edge-on.
     std::optional<Vec2> ToLocal(Vec2 pixel) const;
 

@@ -25,6 +25,8 @@ public:
     /// Roots are drawn in ascending order of this; a root that is no canvas counts as 0.
     int sortingOrder = 0;
 
+    /// A camera-space canvas without a camera is one too.
+    bool IsOverlay() const;
     void LayoutBeforeChildren() override;
 
 protected:

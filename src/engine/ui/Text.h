@@ -52,8 +52,6 @@ private:
         float fontSize = 0;
         Vec2 room;
         Overflow overflow{};
-
-        bool operator==(const Setting&) const = default;
     };
     struct Line {
         std::string text;
@@ -67,7 +65,7 @@ private:
     std::vector<Line> lines;
     float fittedSize = 0;
     Vec2 extent;
-    int picturePixelSize = 0;
+    int pictureSizeSteps = 0;
 };
 
 } // namespace engine

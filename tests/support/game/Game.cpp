@@ -1,0 +1,40 @@
+#include "support/game/Game.h"
+
+#include "scenes/GameScenes.h"
+#include "shell/ScreenItem.h"
+#include "shell/Screens.h"
+
+namespace support {
+namespace {
+
+/// The back ends that only the game's own folders use.
+void ProvideGameServices([[maybe_unused]] platform::Services& services) {}
+
+} // namespace
+
+Game::Game(const HarnessOptions& options, Start start) : Harness(options, ProvideGameServices) {
+    scenes::RegisterGameScenes();
+    Step();
+    if (start == Start::AtMainMenu)
+        WaitUntil([&] { return white::pages && !IsShown("Intro"); });
+}
+
+ScreenType Game::CurrentScreen() const {
+    return Pages().Screens->CurrentScreen;
+}
+
+std::vector<ScreenType> Game::ShownPages() const {
+    std::vector<ScreenType> shown;
+    for (const auto& item : Pages().Screens->ScreenItems)
+        if (item->Page->IsActive())
+            shown.push_back(item->ScreenType);
+    return shown;
+}
+
+void Game::WaitForScreen(ScreenType screen) {
+    WaitUntil([&] { return ShownPages() == std::vector{screen}; });
+    // The page's scalers act in its first frame.
+    Step(2);
+}
+
+} // namespace support
