@@ -3,6 +3,7 @@
 #include "accounts/AccountManager.h"
 #include "accounts/PHPPaths.h"
 #include "community/Competition.h"
+#include "engine/assets/Photo.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "platform/log/Log.h"
 #include "platform/permissions/Permissions.h"
+#include "platform/picker/ImagePicker.h"
 #include "shell/GameController.h"
 #include "shell/Toast.h"
 #include "shell/pages.h"
@@ -51,7 +53,7 @@ void MyProfile::toggled(bool on) {
 }
 
 void MyProfile::PlayerChanged() {
-    // A download that is under way is the last player's.
+    // A picture that is under way is the last player's.
     StopAllRoutines();
     ShowPicture({});
     ShowPlayer();
@@ -88,7 +90,24 @@ void MyProfile::StartPhotoSelection() {
         permissions.Request(platform::kReadStoragePermission);
 }
 
-void MyProfile::PickImage(int) {}
+void MyProfile::PickImage(int maxSize) {
+    const auto picked = Guard([this, maxSize](std::optional<std::filesystem::path> file) {
+        if (file)
+            StartRoutine(LoadPicked(file->string(), maxSize));
+    });
+    platform::LogInfo("Permission result: {}", ToString(platform::Get<platform::ImagePicker>().Pick(picked)));
+}
+
+Routine MyProfile::LoadPicked(std::string path, int maxSize) {
+    platform::LogInfo("Image path: {}", path);
+    const TextureLoad load = LoadPhotoAsync(path, maxSize);
+    co_await load;
+    if (load->result)
+        ShowPreview(load->result);
+    else
+        platform::LogInfo("Couldn't load texture from {}", path);
+    LoadImageCallback("", load->result);
+}
 
 void MyProfile::ShowPreview(const TexturePtr& image) {
     RemovePreview();
@@ -124,7 +143,7 @@ void MyProfile::LoadImageCallback(const std::string& error, const TexturePtr& im
         if (!success)
             return ShowError("Upload failed. Please try again.");
         // Or a download of the old picture could still land on the new one.
-        StopAllRoutines();
+        download.Stop();
         ShowPicture(square);
     });
     Manager().UploadProfileImage(square, ended);

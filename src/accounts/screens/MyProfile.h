@@ -41,8 +41,11 @@ private:
     void ShowPlayer();
     void ShowPicture(engine::Sprite picture);
     void FetchPicture();
+    engine::Routine LoadPicked(std::string path, int maxSize);
     void ShowPreview(const engine::TexturePtr& image);
     void RemovePreview();
 
     engine::Handle<engine::SceneObject> preview;
+    /// Started by `FetchPicture`.
+    engine::RoutineHandle download;
 };
