@@ -90,7 +90,7 @@ void AddFacts(SceneObject& column, DesignItem& card) {
 
 void AddLikeButton(SceneObject& row, DesignItem& card) {
     Button& like = AddBareButton(row, "Like");
-    like.GetRect().sizeDelta.x = 144;
+    like.GetRect().sizeDelta.x = 136;
     like.onClick.Subscribe(card, &DesignItem::ClickedLike);
     SceneObject& plate = AddPanel(FaceOf(like), "Plate", kCoral, ProceduralImage::kRound).Owner();
     card.LikeCount = AddLabel(plate, "LikeCount", "", kHeading.Sized(18).In(kWhite));
@@ -107,8 +107,8 @@ void AddActions(SceneObject& body, DesignItem& card) {
     AddLikeButton(row, card);
     ShareWidth(row.CreateRect("Gap"));
 
-    Button& extend = AddButton(row, "Extend", "+7 days", kCoinButton, "ondemand_video");
-    extend.GetRect().sizeDelta.x = 104;
+    Button& extend = AddButton(row, "Extend", "+7 days", kCoinButton, "movie");
+    extend.GetRect().sizeDelta.x = 108;
     CaptionOf(extend).fontSize = 15;
     extend.onClick.Subscribe(card, &DesignItem::ShowAdforImageTimeExtension);
     card.WatchVideoBtn = extend.Owner();
