@@ -98,8 +98,13 @@ void BuildMainScene() {
     // Accounts
 
     // Community
+    BuildCommunityPage(scene);
 
     // Advertising, missions, rating and notices
+    BuildAdvertising(scene);
+    BuildMissionBoard(scene);
+    BuildRatingPage(scene);
+    BuildMenuServices(scene);
 
     // Over every page
     BuildToast(scene);

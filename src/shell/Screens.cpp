@@ -2,6 +2,7 @@
 
 #include "accounts/AccountManager.h"
 #include "accounts/screens/Login.h"
+#include "engagement/RateUs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Glow.h"
 #include "platform/log/Log.h"
@@ -23,6 +24,10 @@ void Screens::OnStart() {
 }
 
 ScreenType Screens::Redirected(ScreenType requested) {
+    if (requested == ScreenType::MainMenu && RateUs::NeedsToAskForRating()) {
+        white::pages->RateUs->From = ScreenType::MainMenu;
+        return ScreenType::RateUs;
+    }
     if (requested == ScreenType::Competition && !white::pages->AccountManager->isLoggedIn) {
         Login& login = *white::pages->Login;
         login.BackButton->BackTo = ScreenType::MainMenu;
