@@ -32,6 +32,21 @@ private:
     std::vector<T*> idle;
 };
 
+/// Gives `T` a process-wide pool.
+template <class T>
+class Pooled {
+public:
+    static T* Spawn() { return pool.Take(); }
+    /// Gives null, for the caller's pointer.
+    static T* Despawn(T* object) {
+        pool.GiveBack(object);
+        return nullptr;
+    }
+
+private:
+    static inline Pool<T> pool;
+};
+
 /// Despawns from the last to the first, and empties the list.
 template <class T>
 void DespawnAll(std::vector<T*>& list) {

@@ -114,6 +114,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    Vec3 ToLocal(Vec3 position) const;
+    /// 0, within which nothing is found, for an object that is scaled to nothing.
+    float ToLocal(float distance) const;
+    /// Adds a point to `Vexl_Point::TempPoints` for each result, from the last to the first.
+    void AddTempPoints(std::span<Vexl_Result* const> results, bool checkCutout);
+
     std::unique_ptr<Vexl_Tree> tree;
     engine::MeshPtr bakedMesh;
     float updateCooldown = 0;

@@ -1,0 +1,204 @@
+#include "painting/brush/UprightStamps.h"
+
+#include "painting/brush/SampledShape.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
+
+namespace painting {
+namespace {
+
+constexpr int kPixelBytes = 4;
+
+// Vector types of GCC and Clang, which become SSE or NEON at any optimisation level.
+using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+using Ints [[gnu::vector_size(16)]] = std::int32_t;
+using Floats [[gnu::vector_size(16)]] = float;
+
+template <class Vector>
+Vector Load(const void* from) {
+    Vector value;
+    std::memcpy(&value, from, sizeof value);
+    return value;
+}
+
+/// Where the channels lie among a pixel's four bytes.
+struct Layout {
+    int r, g, b, a;
+
+    bool operator==(const Layout&) const = default;
+};
+
+std::optional<Layout> QuickLayout(const Stamp& stamp) {
+    if (stamp.detail || !SampledShape::Suits(stamp))
+        return std::nullopt;
+    switch (stamp.canvas->Format()) {
+    case engine::PixelFormat::RGBA32:
+        return Layout{0, 1, 2, 3};
+    case engine::PixelFormat::ARGB32:
+        return Layout{1, 2, 3, 0};
+    case engine::PixelFormat::BGRA32:
+        return Layout{2, 1, 0, 3};
+    default:
+        return std::nullopt;
+    }
+}
+
+/// Narrows a run of pixels to those inside the stamp, by the same sums as `Vexl_Brush::IsInsideShape`.
+void TrimToShape(int& first, int& count, float scale, float offset) {
+    const auto isInside = [&](int pixel) {
+        const float coord = offset + scale * static_cast<float>(pixel);
+        return coord >= 0 && coord < 1;
+    };
+    for (; count > 0 && !isInside(first); --count)
+        ++first;
+    while (count > 0 && !isInside(first + count - 1))
+        --count;
+}
+
+/// Calls `paintRun(pixels, firstSample, count)` for each row under the stamp, and marks only those changed.
+template <class PaintRun>
+void ForEachRun(const Stamp& stamp, const SampledShape& shape, PaintRun paintRun) {
+    engine::PixelRect area = stamp.Area().ClippedTo(shape.Area());
+    TrimToShape(area.x, area.width, stamp.inverse.m00, stamp.inverse.m02);
+    TrimToShape(area.y, area.height, stamp.inverse.m11, stamp.inverse.m12);
+    if (area.IsEmpty())
+        return;
+    std::uint8_t* const pixels = stamp.canvas->EditPixels(area).data();
+    const std::size_t width = stamp.canvas->Width();
+    for (int y = area.y; y < area.y + area.height; ++y)
+        paintRun(pixels + (y * width + area.x) * kPixelBytes, shape.IndexOf(area.x, y), area.width);
+}
+
+/// The steps that a stamp takes off each byte under it: none but off the alpha.
+class EraseMask {
+public:
+    void Paint(const Stamp& stamp, Layout newLayout) {
+        if (shape.MoveTo(stamp) || stamp.opacity != opacity || newLayout != layout) {
+            opacity = stamp.opacity;
+            layout = newLayout;
+            Rebuild();
+        }
+        ForEachRun(stamp, shape, [this](std::uint8_t* pixels, std::size_t first, int count) {
+            Subtract(pixels, &steps[first * kPixelBytes], count * kPixelBytes);
+        });
+    }
+
+private:
+    void Rebuild() {
+        const auto samples = shape.Samples();
+        steps.assign(samples.size() * kPixelBytes, 0);
+        // What is left of an opaque pixel is what gets rounded, as on the general path.
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            steps[i * kPixelBytes + layout.a] = 255 - engine::ToByte(1 - opacity * samples[i].a);
+    }
+
+    /// Stops at 0.
+    static void Subtract(std::uint8_t* bytes, const std::uint8_t* amounts, std::size_t count) {
+        std::size_t i = 0;
+        for (; i + sizeof(Bytes) <= count; i += sizeof(Bytes)) {
+            const auto old = Load<Bytes>(bytes + i);
+            const auto amount = Load<Bytes>(amounts + i);
+            const Bytes left = old - (amount < old ? amount : old);
+            std::memcpy(bytes + i, &left, sizeof left);
+        }
+        for (; i < count; ++i)
+            bytes[i] -= std::min(bytes[i], amounts[i]);
+    }
+
+    SampledShape shape;
+    float opacity = 0;
+    Layout layout{};
+    std::vector<std::uint8_t> steps;
+};
+
+/// The paint that a stamp lays on each pixel under it, one array for each channel so that four pixels are
+/// blended at a time.
+class PaintLayer {
+public:
+    void Paint(const Stamp& stamp, Layout layout) {
+        if (shape.MoveTo(stamp) || stamp.BrushColor() != color) {
+            color = stamp.BrushColor();
+            Rebuild();
+        }
+        ForEachRun(stamp, shape, [this, layout](std::uint8_t* pixels, std::size_t first, int count) {
+            int done = 0;
+            for (; done + kLanes <= count; done += kLanes)
+                BlendFour(pixels + done * kPixelBytes, first + done, layout);
+            std::uint8_t rest[kLanes * kPixelBytes] = {};
+            std::memcpy(rest, pixels + done * kPixelBytes, (count - done) * kPixelBytes);
+            BlendFour(rest, first + done, layout);
+            std::memcpy(pixels + done * kPixelBytes, rest, (count - done) * kPixelBytes);
+        });
+    }
+
+private:
+    static constexpr int kLanes = 4;
+
+    void Rebuild() {
+        const auto samples = shape.Samples();
+        // The last run reads a whole vector too.
+        for (auto* channel : {&red, &green, &blue, &alpha})
+            channel->assign(samples.size() + kLanes, 0);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const engine::Color add = color * samples[i];
+            red[i] = add.r * add.a * 255;
+            green[i] = add.g * add.a * 255;
+            blue[i] = add.b * add.a * 255;
+            alpha[i] = add.a;
+        }
+    }
+
+    /// `Vexl_Brush::AlphaBlend::Blend`, on channels that run to 255.
+    void BlendFour(std::uint8_t* pixels, std::size_t first, Layout layout) const {
+        static_assert(std::endian::native == std::endian::little);
+        const auto old = Load<Ints>(pixels);
+        const auto read = [old](int place) {
+            return __builtin_convertvector(old >> 8 * place & 0xFF, Floats);
+        };
+        const auto store = [](Floats value, int place) {
+            const Floats floored = value > 0 ? value : 0;
+            return __builtin_convertvector((floored < 255 ? floored : 255) + 0.5f, Ints) << 8 * place;
+        };
+        const auto added = Load<Floats>(&alpha[first]);
+        const Floats kept = read(layout.a) * (1.f / 255) * (1 - added);
+        const Floats total = added + kept;
+        const Floats share = 1 / total;
+        const auto mix = [&](const std::vector<float>& paint, int place) {
+            return store((Load<Floats>(&paint[first]) + read(place) * kept) * share, place);
+        };
+        const Ints blended =
+            mix(red, layout.r) | mix(green, layout.g) | mix(blue, layout.b) | store(total * 255, layout.a);
+        const Ints result = added > 0 ? blended : old;
+        std::memcpy(pixels, &result, sizeof result);
+    }
+
+    SampledShape shape;
+    engine::Color color;
+    /// The colours are multiplied by the alpha, and run to 255.
+    std::vector<float> red, green, blue, alpha;
+};
+
+} // namespace
+
+bool TryEraseUpright(const Stamp& stamp) {
+    static EraseMask mask;
+    const auto layout = QuickLayout(stamp);
+    // A negative opacity adds alpha.
+    if (!layout || !(stamp.opacity >= 0))
+        return false;
+    mask.Paint(stamp, *layout);
+    return true;
+}
+
+bool TryBlendUpright(const Stamp& stamp) {
+    static PaintLayer layer;
+    const auto layout = QuickLayout(stamp);
+    if (layout)
+        layer.Paint(stamp, *layout);
+    return layout.has_value();
+}
+
+} // namespace painting
