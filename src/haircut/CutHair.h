@@ -7,6 +7,7 @@
 #include "shell/IScreen.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 class AudioSource;
@@ -85,6 +86,8 @@ protected:
 private:
     /// Passes over a panel that the scene does not have.
     static void Show(const ObjectHandle& object, bool shown);
+    /// Puts away what the haircut before may have been left with.
+    void ClearLeftovers();
     void EnterIntro();
     void BeginHaircut();
     bool HasUnappliedEdit();
@@ -112,6 +115,8 @@ public:
     std::map<CharacterType, std::map<SideType, SideInfo*>> characterSideInfo;
 
     ObjectHandle CharacterHolder, SkinObj, WhiskersObj, HairObj, HiResFaceObj;
+    /// Continues a drawn character below its picture.
+    ObjectHandle CapeObj;
     std::vector<ObjectHandle> ExpressionObjs;
     engine::MaterialPtr Skin, Whiskers, Hair, HiResFace;
     std::vector<engine::MaterialPtr> ExpressionMats;
@@ -209,8 +214,12 @@ public:
 
     /// Shows the tool bar in place of the main bar.
     void OpenCutHairMenu();
+    /// Closes it again, with its panels and no tool in hand.
+    void CloseCutHairMenu();
     /// Puts the tool down.
     void RechooseToolButton();
+    /// Opens the wallpaper or the sticker panel for its tool, and closes whichever is not that tool's.
+    void ShowPanelOf(std::optional<ToolType> tool);
     void ChooseTool(ToolType type);
     void ChooseToolSize(const ToolInfo& info, int size);
     /// Only while the colouring tool is in hand. The brush keeps its alpha, which carries the strength.
@@ -219,8 +228,10 @@ public:
     void ToggleToolSounds();
 
 private:
+    static void ShowRechooseButton(bool shown);
     float BrushSize(ToolType tool) const;
     void ReadToolSettings();
+    void ShowToolSettings() const;
 
     // ---- Strokes and undo (CutHairStrokes.cpp) ----
 public:

@@ -4,7 +4,18 @@
 #include "haircut/CutHair.h"
 #include "scenes/MainScene.h"
 
+class ChnageBG;
+
 namespace scenes {
+
+/// The scale of the character holder, which sets the size of every brush: the largest scissors come out a
+/// twelfth of the picture wide. Much less, and the samples of a closely zoomed stroke no longer meet.
+inline constexpr float kCharacterScale = 4.3f;
+
+/// The groups of the two layers that tools reach.
+namespace paint_group {
+inline constexpr int kHair = 0, kWhiskers = 1;
+} // namespace paint_group
 
 /// The bands of the haircut page, in theme units.
 namespace haircut_layout {
@@ -35,6 +46,8 @@ struct HaircutPage {
     SceneObject& scalp;
     /// The quad of every layer. Its picture reads the right way round after half a turn about Y.
     MeshPtr layerMesh;
+    /// Copies each wallpaper that is chosen to its `Background`, once that is set.
+    Handle<ChnageBG> wallpaperToPictures;
 };
 
 /// The cast as the baked table gives it, in the order of the selection grid.
@@ -42,5 +55,29 @@ std::shared_ptr<CharacterInfoList> LoadCast();
 std::vector<ToolInfo> LoadTools();
 
 HaircutPage BuildHaircutPage(MainScene& scene);
+
+// The steps of `BuildHaircutPage`.
+
+struct Customer {
+    SceneObject& front;
+    SceneObject& scalp;
+    MeshPtr layerMesh;
+};
+/// The zooming view with the customer's layers, as the next child of `page`.
+Customer AddCustomer(MainScene& scene, CutHair& haircut, SceneObject& page);
+void AddHaircutTopBar(MainScene& scene, const HaircutPage& parts);
+void AddHaircutBottomBar(MainScene& scene, const HaircutPage& parts);
+void AddToolSizes(MainScene& scene, const HaircutPage& parts);
+ChnageBG& AddWallpaperPanel(MainScene& scene, const HaircutPage& parts);
+
+/// A card across the page, `bottom` above the screen's lower edge.
+SceneObject& AddShelf(SceneObject& parent, std::string name, float bottom, float height);
+/// Adds a `Behaviour` to the button, and calls its `OnClick` at every click.
+template <class Behaviour>
+Behaviour& AddClickBehaviour(Button& button) {
+    auto& behaviour = button.Owner().Add<Behaviour>();
+    button.onClick.Subscribe(behaviour, &Behaviour::OnClick);
+    return behaviour;
+}
 
 } // namespace scenes
