@@ -1,6 +1,9 @@
 #include "engine/Application.h"
+#include "platform/advertising/HouseAds.h"
+#include "platform/analytics/LogAnalytics.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/config/Config.h"
+#include "platform/consent/LocalConsent.h"
 #include "platform/files/Folders.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/log/DesktopLog.h"
@@ -74,6 +77,9 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     services.Provide<Http, CurlHttp>(config.caFile);
     services.Provide<Permissions, DesktopPermissions>();
     services.Provide<UrlOpener, DesktopUrlOpener>();
+    services.Provide<Advertising, HouseAds>();
+    services.Provide<Consent, LocalConsent>();
+    services.Provide<Analytics, LogAnalytics>();
 }
 
 void Play(const CommandLine& commandLine) {

@@ -1,5 +1,8 @@
 #include "support/game/Game.h"
 
+#include "platform/advertising/HouseAds.h"
+#include "platform/analytics/LogAnalytics.h"
+#include "platform/consent/LocalConsent.h"
 #include "scenes/GameScenes.h"
 #include "shell/ScreenItem.h"
 #include "shell/Screens.h"
@@ -8,7 +11,11 @@ namespace support {
 namespace {
 
 /// The back ends that only the game's own folders use.
-void ProvideGameServices([[maybe_unused]] platform::Services& services) {}
+void ProvideGameServices(platform::Services& services) {
+    services.Provide<platform::Advertising, platform::HouseAds>();
+    services.Provide<platform::Consent, platform::LocalConsent>();
+    services.Provide<platform::Analytics, platform::LogAnalytics>();
+}
 
 } // namespace
 
