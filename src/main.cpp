@@ -1,6 +1,8 @@
 #include "engine/Application.h"
+#include "localbackend/LocalBackend.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/config/Config.h"
+#include "platform/credentials/KeyringCredentials.h"
 #include "platform/files/Folders.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/log/DesktopLog.h"
@@ -72,6 +74,8 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     services.Provide<Clock, SystemClock>();
     services.Provide<StoredSettings, FileSettings>(folders.persistentData / "settings.json");
     services.Provide<Http, CurlHttp>(config.caFile);
+    services.Provide<Credentials, KeyringCredentials>(folders.persistentData.string());
+    localbackend::StartUnlessHostsAreConfigured(services, TRIMVALE_VERSION);
     services.Provide<Permissions, DesktopPermissions>();
     services.Provide<UrlOpener, DesktopUrlOpener>();
 }

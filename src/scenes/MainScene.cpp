@@ -94,6 +94,8 @@ void BuildMainScene() {
     // Result pictures
 
     // Accounts
+    BuildAccountForms(scene);
+    BuildProfilePage(scene);
 
     // Community
 

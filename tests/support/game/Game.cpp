@@ -1,5 +1,7 @@
 #include "support/game/Game.h"
 
+#include "localbackend/LocalBackend.h"
+#include "platform/credentials/MemoryCredentials.h"
 #include "scenes/GameScenes.h"
 #include "shell/ScreenItem.h"
 #include "shell/Screens.h"
@@ -10,9 +12,20 @@ namespace {
 /// The back ends that only the game's own folders use.
 void ProvideGameServices([[maybe_unused]] platform::Services& services) {}
 
+/// The local server comes last, so that a test that configures hosts of its own does without it.
+HarnessOptions WithAccounts(HarnessOptions options) {
+    options.provide = [provide = options.provide](platform::Services& services) {
+        services.Provide<platform::Credentials, platform::MemoryCredentials>();
+        if (provide)
+            provide(services);
+        localbackend::StartUnlessHostsAreConfigured(services, "1.0.0");
+    };
+    return options;
+}
+
 } // namespace
 
-Game::Game(const HarnessOptions& options, Start start) : Harness(options, ProvideGameServices) {
+Game::Game(const HarnessOptions& options, Start start) : Harness(WithAccounts(options), ProvideGameServices) {
     scenes::RegisterGameScenes();
     Step();
     if (start == Start::AtMainMenu)
