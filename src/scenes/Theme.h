@@ -49,7 +49,7 @@ inline constexpr const char* kBodyFont = "fonts/Quicksand-Medium.ttf";
 /// Draws a symbol for its name, such as "arrow_back".
 inline constexpr const char* kIconFont = "fonts/MaterialIcons-Regular.ttf";
 
-inline constexpr TextStyle kPageTitle{kDisplayFont, 42, kCream, kInk.WithAlpha(0.75f)};
+inline constexpr TextStyle kPageTitle{kDisplayFont, 35, kCream, kInk.WithAlpha(0.75f)};
 inline constexpr TextStyle kCardTitle{kDisplayFont, 34};
 inline constexpr TextStyle kHeading{kBoldFont, 22};
 inline constexpr TextStyle kBody{kBodyFont, 19};

@@ -144,8 +144,20 @@ ScrollView& AddScrollView(SceneObject& parent, std::string name, ScrollView::Dir
 }
 
 Text& AddPageTitle(SceneObject& area, std::string title) {
-    Text& label = AddLabel(area, "Title", std::move(title), kPageTitle);
-    label.GetRect().AlongTop(kHeaderHeight, 0, kMedium + kIconButtonSize + kSmall);
+    // A shop sign as wide as its lettering, which reads on any backdrop.
+    constexpr float kSignHeight = 62;
+    auto& sign = area.CreateRect("Sign").Add<HorizontalLayout>();
+    sign.GetRect().Place(anchor::kTop, {0, (kSignHeight - kHeaderHeight) / 2}, {0, kSignHeight});
+    sign.padding = {kLarge, 2, kLarge, 0};
+    sign.fitContent = true;
+    AddShadow(sign.Owner(), kControlRadius, 12);
+    ProceduralImage& board = AddPanel(sign.Owner(), "Board", Mix(kTeal, kInk, 0.15f));
+    board.gradientTo = Mix(kTeal, kInk, 0.4f);
+    board.Owner().Add<LayoutElement>().ignoreLayout = true;
+    AddPanel(board.Owner(), "Rim", kGold).borderWidth = 3;
+
+    Text& label = AddLabel(sign.Owner(), "Title", std::move(title), kPageTitle);
+    label.fitWidth = true;
     return label;
 }
 

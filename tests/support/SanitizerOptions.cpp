@@ -10,6 +10,14 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// No library is ever unloaded, or the graphics driver's globals would vanish and all that they refer to
+/// would look leaked, in a module that no suppression can name.
+int dlclose(void*) {
+    return 0;
+}
+#endif
+
 /// The graphics driver keeps its own allocations until the process ends.
 const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n";

@@ -1,13 +1,12 @@
 #include "common/Jobs.h"
+#include "common/Program.h"
 #include "salon/Picture.h"
-
-#include <CLI/CLI.hpp>
-#include <fmt/core.h>
 
 namespace bake::salon {
 namespace {
 
-void BakeSalon(const std::filesystem::path& out) {
+void BakeSalon(const Folders& folders) {
+    const std::filesystem::path& out = folders.out;
     const Fonts fonts{.script = {out / "fonts/lobster.otf"}, .rounded = {out / "fonts/Quicksand-Bold.ttf"}};
     std::vector<Job> jobs;
     // The slowest come first, so that all cores finish together.
@@ -30,15 +29,5 @@ void BakeSalon(const std::filesystem::path& out) {
 } // namespace bake::salon
 
 int main(int argc, char** argv) {
-    CLI::App app("Draws every picture but the characters");
-    std::string data, out;
-    app.add_option("--data", data, "The folder of tables, which every bake is given; this one reads none");
-    app.add_option("--out", out, "The asset folder, with the fonts already in it")->required();
-    CLI11_PARSE(app, argc, argv);
-    try {
-        bake::salon::BakeSalon(out);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return bake::RunProgram(argc, argv, "Draws every picture but the characters", bake::salon::BakeSalon);
 }

@@ -131,11 +131,10 @@ Mask Canvas::Rasterise(const Shape& shape, double blurPixels) const {
     }
     const glm::ivec2 corner = glm::floor(glm::max(low, -reach));
     const glm::ivec2 extent = glm::max(glm::ivec2(glm::ceil(glm::min(high, size + reach))) - corner, 0);
-    Mask mask = Mask::Of(corner.x, corner.y, extent.x, extent.y, [&](cairo_t* cr) {
+    return Mask::Of(corner.x, corner.y, extent.x, extent.y, [&](cairo_t* cr) {
         cairo_transform(cr, &placement);
         Draw(cr, shape);
     });
-    return mask;
 }
 
 void Canvas::Stamp(const Mask& mask, Color color) {

@@ -58,6 +58,7 @@ public:
     void AddRim(Color color, double width);
     void AddDropShadow(double distance, double strength);
     void Vignette(double strength);
+    void Defocus(double blur);
     Canvas Resized(int width, int height) const;
 
     void Save(const std::filesystem::path& file) const;

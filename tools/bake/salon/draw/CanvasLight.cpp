@@ -55,7 +55,7 @@ void Canvas::Glow(Point centre, double radius, Color color) {
 
 void Canvas::Raised(const Shape& shape, Color color, double bevel, double gloss) {
     Fill(shape, color);
-    Bevel(shape, color.Darker(0.62), bevel, gloss);
+    Bevel(shape, color.Shaded(), bevel, gloss);
 }
 
 void Canvas::Bevel(const Shape& shape, Color shade, double bevel, double gloss) {
@@ -97,6 +97,21 @@ void Canvas::AddDropShadow(double distance, double strength) {
     const Scope scope = Push();
     cairo_set_operator(context.get(), CAIRO_OPERATOR_DEST_OVER);
     Stamp(shadow, kShade.Alpha(strength));
+}
+
+void Canvas::Defocus(double blur) {
+    constexpr std::size_t kChannels = 4;
+    cairo_surface_flush(surface.get());
+    unsigned char* bytes = cairo_image_surface_get_data(surface.get());
+    Mask plane{0, 0, Width(), Height(), std::vector<float>(Width() * Height())};
+    for (std::size_t channel = 0; channel < kChannels; ++channel) {
+        for (std::size_t i = 0; i < plane.values.size(); ++i)
+            plane.values[i] = bytes[i * kChannels + channel];
+        plane.Blur(blur);
+        for (std::size_t i = 0; i < plane.values.size(); ++i)
+            bytes[i * kChannels + channel] = static_cast<unsigned char>(plane.values[i] + 0.5f);
+    }
+    cairo_surface_mark_dirty(surface.get());
 }
 
 void Canvas::Vignette(double strength) {

@@ -21,6 +21,8 @@ struct Color {
     constexpr Color Darker(double t) const {
         return Mix({r * r * 0.36, g * g * 0.2, b * b * 0.26 + 0.1, a}, t);
     }
+    /// On a side turned from the light: darker, and richer too.
+    constexpr Color Shaded() const { return {r * r * 0.68, g * g * 0.52, b * b * 0.58 + 0.05, a}; }
 };
 
 // The interface's colours.

@@ -36,7 +36,7 @@ void PatternedPiece(Canvas& canvas, const Shape& shape, Color color, double beve
         const auto clip = canvas.Clip(shape);
         pattern();
     }
-    canvas.Bevel(shape, color.Darker(0.7).Alpha(0.8), bevel, 0.55);
+    canvas.Bevel(shape, color.Shaded().Alpha(0.85), bevel, 0.55);
 }
 
 void DrawStar(Canvas& c) {

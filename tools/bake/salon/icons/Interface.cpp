@@ -25,15 +25,18 @@ void Bin(Canvas& c) {
 Canvas Avatar() {
     Canvas c(256, 256);
     const auto centred = c.Place({128, 128});
-    c.Cover(Vertical(-128, 128, {kMint.Lighter(0.3), kAqua}));
-    c.Raised(Ellipse({0, 138}, 96, 78), kTeal.Darker(0.15), 12);
-    const Shape head = Ellipse({0, -2}, 62, 64) + Circle({62, 6}, 13) + Circle({-62, 6}, 13);
-    c.Shadow(head, 7);
-    c.Raised(head, kCream, 12, 0);
-    c.Raised(Path("M-62 -6 C-86 -60 -40 -96 6 -86 Q30 -88 40 -100 Q48 -88 44 -76 C74 -62 72 -30 62 -6 "
-                  "Q54 -28 40 -40 C10 -22 -24 -26 -44 -38 Q-58 -24 -62 -6 Z"),
-             kTeal.Darker(0.15), 8);
-    DrawSmile(c, {0, 12}, 1);
+    c.Cover(Vertical(-128, 128, {kAqua.Lighter(0.2), kTeal}));
+    const Shape head = Ellipse({0, -8}, 54, 58) + Circle({54, 0}, 12) + Circle({-54, 0}, 12);
+    const Shape quiff =
+        Path("M-54 -10 C-76 -56 -36 -90 6 -82 Q28 -84 36 -96 Q44 -84 40 -72 C66 -60 64 -32 54 -10 "
+             "Q48 -30 36 -40 C10 -24 -22 -28 -38 -38 Q-50 -26 -54 -10 Z");
+    const auto lowered = c.Place({0, 10}, 1.1);
+    c.Raised(Ellipse({0, 126}, 84, 72), kTeal.Darker(0.35), 8, 0.1);
+    c.Fill(Ellipse({0, 50}, 23, 22), kMint.Lighter(0.55));
+    c.Shadow(head, 5);
+    c.Raised(head, kMint.Lighter(0.8), 3, 0);
+    c.Raised(quiff, kTeal.Darker(0.35), 6, 0.1);
+    c.Fill(Path("M13 2 Q21 -9 29 2 M0 27 Q11 27 16 18").Mirrored().Stroked(5.5), kTeal.Darker(0.35));
     return c;
 }
 

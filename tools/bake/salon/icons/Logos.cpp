@@ -3,7 +3,15 @@
 namespace bake::salon {
 namespace {
 
-constexpr std::string_view kTitle = "Trimvale";
+/// The name in two halves, for two colours: joined up in one, the script's "mv" reads as "mw".
+struct Name {
+    Name(const Fonts& fonts, Point anchor, double size)
+        : trim(fonts.script.Text("T", anchor - Point{1.48 * size, 0}, size) +
+               fonts.script.Text("rim", anchor - Point{0.575 * size, 0}, size)),
+          vale(fonts.script.Text("vale", anchor + Point{1.0 * size, 0}, size)) {}
+
+    Shape trim, vale;
+};
 
 /// Bends a shape upwards in the middle, as lettering on a shop sign is.
 Shape Arched(const Shape& shape) {
@@ -11,28 +19,42 @@ Shape Arched(const Shape& shape) {
 }
 
 void Crest(Canvas& c) {
-    Piece(c, Star({0, -112}, 118, 107, 18).Grown(7), kGold, 6);
-    Piece(c, Circle({0, -112}, 94), kTeal, 9);
-    const auto placed = c.Place({0, -128}, 0.62);
-    DrawScissors(c, kCream);
+    Piece(c, Star({0, -112}, 122, 112, 20).Grown(7), kGold, 6);
+    PatternedPiece(c, Circle({0, -112}, 100), kAqua.Lighter(0.2), 5, [&] {
+        c.Fill(Star({0, -112}, 260, 40, 12), kMint);
+    });
+    const auto placed = c.Place({0, -128}, 0.7);
+    DrawScissors(c);
 }
 
 void Ribbon(Canvas& c, const Fonts& fonts) {
-    Piece(c, Path("M230 168 L346 180 L318 206 L338 238 L222 226 Z").Mirrored(), kTeal.Darker(0.25), 5);
-    Piece(c, Path("M-270 150 Q0 122 270 150 L264 212 Q0 184 -264 212 Z").Grown(2), kTeal, 6);
-    c.Fill(Arched(fonts.rounded.Text("SNIP  -  STYLE  -  SMILE", {0, 181}, 39)).Grown(0.7), kCream);
+
+    Piece(c, Path("M230 160 L352 174 L324 200 L344 232 L222 218 Z").Mirrored(), kGold.Mix(kOrange, 0.6), 5);
+    Piece(c, Path("M-276 112 Q0 90 276 112 L266 206 Q0 178 -266 206 Z").Grown(2), kGold, 5);
+    for (const auto& [word, x] : {std::pair{"SNIP", -176}, {"STYLE", -8}, {"SMILE", 172}})
+        c.Fill(Arched(fonts.rounded.Text(word, {x, 171}, 42)).Grown(1), kInk);
+    c.Fill(Arched(Sparkle({-99, 156}, 14) + Sparkle({81, 156}, 14)), kCream);
 }
 
 void Wordmark(Canvas& c, const Fonts& fonts) {
-    const Shape word = Arched(fonts.script.Text(kTitle, {-6, 92}, 244)).Grown(2);
+    const Name name(fonts, {0, 92}, 242);
+    const Shape trim = Arched(name.trim).Grown(2), vale = Arched(name.vale).Grown(2), word = trim + vale;
+    // Closes the gaps between the letters, which would show as specks.
+    const Shape plate = Path("M-380 -20 Q0 -30 330 6 L400 76 L350 108 Q0 60 -360 110 Z");
     constexpr int kThickness = 14;
+    const auto layer = [&](double margin, double depth, Color color) {
+        for (const Shape& part : {word, plate})
+            c.Fill(part.Grown(margin).Moved({0, depth}), color);
+    };
     for (int depth = kThickness; depth >= 0; depth -= 2)
-        c.Fill(word.Grown(19).Moved({0, depth}), kInk);
-    c.Fill(word.Grown(13).Moved({0, kThickness - 4}), kGold.Mix(kOrange, 0.4));
-    c.Fill(word.Grown(13), kCream);
-    c.Fill(word.Grown(1.5).Moved({1, 5}), kCoral.Darker(0.7));
-    c.Fill(word, Vertical(-70, 110, {kCoral.Mix(kOrange, 0.5).Lighter(0.15), kCoral, Color(0xE03A5E)}));
-    c.Bevel(word, kCoral.Darker(0.5), 5, 0.6);
+        layer(19, depth, kInk);
+    layer(13, kThickness - 4, kGold.Mix(kOrange, 0.4));
+    layer(13, 0, kCream);
+    for (const auto& [half, color] : {std::pair{trim, kCoral}, {vale, kAqua.Mix(kTeal, 0.5)}}) {
+        c.Fill(half.Grown(1.5).Moved({1, 5}), color.Darker(0.7));
+        c.Fill(half, Vertical(-70, 120, {color.Lighter(0.25), color, color.Mix(color.Shaded(), 0.2)}));
+        c.Bevel(half, color.Shaded(), 5, 0.6);
+    }
 }
 
 Canvas Title(const Fonts& fonts) {
@@ -43,7 +65,7 @@ Canvas Title(const Fonts& fonts) {
         Ribbon(c, fonts);
         Wordmark(c, fonts);
         for (const auto& [centre, radius] :
-             {std::pair{Point{-178, -140}, 27}, {{-226, -176}, 14}, {{180, -156}, 24}})
+             {std::pair{Point{-178, -140}, 27}, {{-226, -176}, 14}, {{184, -150}, 24}})
             Piece(c, Sparkle(centre, radius).Grown(2), kGold.Lighter(0.2), 3);
     }
     c.AddRim(kWhite, 10);
@@ -56,13 +78,12 @@ Canvas Title(const Fonts& fonts) {
 Canvas PhotoStamp(const Fonts& fonts, int width, int height, int hiddenRows) {
     Canvas c(width, height);
     const Shape tab = Box(3, 3, width - 6, height + 30, 20);
-    c.Fill(tab.Grown(2.5), kCream);
-    c.Fill(tab, Vertical(0, height, {kCoral.Lighter(0.1), kCoral.Darker(0.12)}));
-    const double size = width * 0.225;
-    const Shape word =
-        fonts.script.Text(kTitle, {width / 2.0 - 1, (height - hiddenRows + 3 + size * 0.72) / 2}, size);
-    c.Fill(word.Moved({0.5, 2}), kCoral.Darker(0.6));
-    c.Fill(word, kCream);
+    c.Fill(tab.Grown(2.5), kGold);
+    c.Fill(tab, kCream);
+    const double size = width * 0.215;
+    const Name name(fonts, {width / 2.0, (height - hiddenRows + 3 + size * 0.72) / 2}, size);
+    c.Fill(name.trim, kCoral);
+    c.Fill(name.vale, kTeal);
     return c;
 }
 
@@ -73,7 +94,7 @@ Canvas WindowIcon() {
         c.Fill(Star({0, 0}, 400, 30, 12), kAqua.Alpha(0.6));
         c.Glow({0, 0}, 150, kCream.Alpha(0.7));
     });
-    const auto leant = c.Place({0, 0}, 0.84, -30);
+    const auto leant = c.Place({0, 0}, 0.82, -30);
     DrawScissors(c);
     return c;
 }

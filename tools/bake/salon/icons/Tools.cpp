@@ -7,12 +7,12 @@ namespace bake::salon {
 void DrawScissors(Canvas& c, Color handles) {
     for (const int side : {-1, 1}) {
         const auto mirrored = c.Side(side);
-        const auto opened = c.Place({0, 0}, 1, -17);
-        Piece(c, Path("M3 -122 C-18 -100 -26 -40 -16 10 L-8 44 L10 44 L11 -10 Z").Grown(2), kSteel, 4);
-        c.Fill(Path("M3 -118 L10 -14 L1 -20 Q-3 -70 3 -118 Z"), kWhite.Alpha(0.85));
-        Piece(c, (Ellipse({14, 80}, 25, 29) + Path("M1 32 L3 52")).Stroked(19), handles, 5);
+        const auto opened = c.Place({0, 0}, 1, -23);
+        Piece(c, Path("M6 -116 C-22 -98 -32 -40 -18 10 L-9 44 L10 44 L13 -10 Z").Grown(2), kSteel, 4.5);
+        c.Fill(Path("M6 -112 L12 -16 L2 -22 Q-2 -70 6 -112 Z"), kWhite.Alpha(0.85));
+        Piece(c, (Ellipse({8, 76}, 26, 29) + Path("M0 30 L1 46")).Stroked(21), handles, 5.5);
     }
-    Piece(c, Circle({0, 0}, 10), kGold, 4);
+    Piece(c, Circle({0, 0}, 11), kGold, 4);
 }
 
 void DrawComb(Canvas& c) {
@@ -41,13 +41,13 @@ void Grip(Canvas& c, double top, double halfWidth, Color color) {
 }
 
 void Clippers(Canvas& c) {
-    Blade(c, -112, 6);
-    Piece(c, Line({40, -40}, {60, -54}, 12), kGold, 3);
+    Blade(c, -106, 7);
+    Piece(c, Line({36, -10}, {62, -22}, 13), kGold, 3);
     Piece(c,
-          Path("M-38 -72 L38 -72 Q50 -72 48 -54 C44 -10 38 10 40 70 C42 134 -42 134 -40 70 "
-               "C-38 10 -44 -10 -48 -54 Q-50 -72 -38 -72 Z"),
+          Path("M-46 -66 L46 -66 Q58 -66 54 -48 C44 -16 38 10 40 70 C42 134 -42 134 -40 70 "
+               "C-38 10 -44 -16 -54 -48 Q-58 -66 -46 -66 Z"),
           kAqua, 11);
-    Piece(c, Path("M-28 -54 L28 -54 C26 -10 22 44 0 44 C-22 44 -26 -10 -28 -54 Z"), kCream, 4);
+    Piece(c, Path("M-30 -48 L30 -48 C22 -10 24 46 0 46 C-24 46 -22 -10 -30 -48 Z"), kCream, 4);
     Piece(c, Box(-10, -30, 20, 42, 10), kCoral, 4);
     Grip(c, 66, 16, kTeal.Darker(0.3));
 }
@@ -63,18 +63,18 @@ void Trimmer(Canvas& c) {
 }
 
 void FadeShaver(Canvas& c) {
-    PatternedPiece(c, Box(-48, -102, 96, 70, 20), kGold.Lighter(0.2), 7, [&] {
-        for (int row = 0; row < 3; ++row)
-            for (int hole = 0; hole < 6 - row % 2; ++hole)
-                c.Fill(Circle({-32.5 + hole * 13 + row % 2 * 6.5, -86 + row * 11}, 3.2), kGold.Darker(0.7));
-    });
-    Piece(c,
-          Path("M-44 -50 L44 -50 Q56 -50 54 -34 L46 70 Q43 106 0 106 Q-43 106 -46 70 L-54 -34 Q-56 -50 -44 "
-               "-50 Z"),
+    for (const double top : {-98, -74}) {
+        PatternedPiece(c, Box(-56, top, 112, 28, 13), kSteel.Lighter(0.3), 4, [&] {
+            for (int hole = 0; hole < 15; ++hole)
+                c.Fill(Circle({-42 + hole * 6, top + 8 + hole % 2 * 8}, 2.3), kSlate);
+        });
+    }
+    Piece(c, Path("M-56 -40 L56 -40 C50 0 38 14 38 72 C38 126 -38 126 -38 72 C-38 14 -50 0 -56 -40 Z"),
           kViolet, 11);
+    Piece(c, Box(-63, -52, 126, 19, 9), kGold, 4);
     for (int bar = 0; bar < 4; ++bar)
-        c.Fill(Line({-25, 30 + bar * 16}, {25, 30 + bar * 16}, 11 - bar * 2.5), kCream.Alpha(1 - bar * 0.17));
-    Piece(c, Circle({0, -11}, 14), kCream, 5);
+        c.Fill(Line({-17, 34 + bar * 16}, {17, 34 + bar * 16}, 11 - bar * 2.5), kCream.Alpha(1 - bar * 0.17));
+    Piece(c, Circle({0, -2}, 14), kCoral, 5);
 }
 
 void Razor(Canvas& c) {
@@ -83,8 +83,8 @@ void Razor(Canvas& c) {
         kSky, 7, [&] { Grip(c, 52, 26, kCream); });
     Piece(c, Path("M-32 -66 L32 -66 Q16 -46 15 -18 L-15 -18 Q-16 -46 -32 -66 Z").Grown(2), kGold, 5);
     Piece(c, Box(-60, -104, 120, 50, 14), kSky.Darker(0.15), 5);
-    for (const double y : {-94, -76})
-        Piece(c, Box(-47, y, 94, 12, 3), kSteel.Lighter(0.5), 2);
+    Piece(c, Box(-48, -94, 96, 30, 5), kSteel.Lighter(0.5), 2);
+    c.Fill(Path("M-40 -84 L40 -84 M-40 -74 L40 -74").Stroked(3), kSlate);
 }
 
 void ColourSpray(Canvas& c) {

@@ -1,6 +1,8 @@
 #include "salon/draw/Random.h"
 #include "salon/scenery/Props.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <cmath>
 
 namespace bake::salon {
@@ -27,9 +29,12 @@ void Blossom(Canvas& c, Point centre, double radius, Color color) {
 
 void Cloud(Canvas& c, Point foot, double scale, Color color) {
     const auto placed = c.Place(foot, scale);
-    const Shape cloud =
-        Box(-150, -48, 300, 48, 24) + Circle({-76, -52}, 44) + Circle({-4, -72}, 62) + Circle({74, -48}, 42);
-    c.Fill(cloud, Vertical(-110, 0, {color, color, color.Mix(kPink.Mix(kSky, 0.5).Alpha(color.a), 0.2)}));
+    const Shape puffs[] = {Circle({-8, -78}, 60), Circle({66, -56}, 44), Circle({-78, -54}, 42),
+                           Box(-156, -50, 312, 50, 25) + Circle({-22, -38}, 36) + Circle({34, -34}, 32)};
+    const Color underside = color.Mix(kSky.Mix(kViolet, 0.3), 0.24);
+    double shadeAt = -14;
+    for (const Shape& puff : puffs)
+        c.Fill(puff, Vertical(-90, shadeAt += 10, {color, color, underside}));
 }
 
 void VeinedLeaf(Canvas& c, Point stalk, double length, double degrees, Color color) {
@@ -47,7 +52,7 @@ void Frond(Canvas& c, Point stalk, double length, double degrees, Color color) {
         const Point next = at + Polar(length / kPairs, degrees - 90);
         const double size = length * 0.3 * std::sin(0.7 + 2.0 * pair / kPairs);
         for (const int side : {-1, 1})
-            c.Fill(Leaf(size, size * 0.24).Turned(degrees + side * (58 - pair * 3)).Moved(next),
+            c.Fill(Leaf(size, size * 0.19).Turned(degrees + side * (58 - pair * 3)).Moved(next),
                    color.Darker(0.08 + side * 0.08));
         c.Fill(Line(at, next, length * 0.012), color.Lighter(0.2));
         at = next;
@@ -63,12 +68,12 @@ void Foliage(Canvas& c, Point centre, Point radius, int blossoms) {
     const Shape mass = Ellipse(centre, radius.x, radius.y);
     c.Shadow(mass.Grown(10), 14);
     c.Fill(mass, kDeepLeaf.Darker(0.15));
-    const int leaves = static_cast<int>(radius.x * radius.y / 36);
+    const int leaves = static_cast<int>(radius.x * radius.y / 14);
     for (int leaf = 0; leaf < leaves; ++leaf) {
         const Point at = anywhere();
         const double light = 0.12 + 0.42 * leaf / leaves - 0.24 * at.y - 0.12 * at.x + random(0, 0.15);
-        const double angle = std::atan2(at.x, -at.y) * 57 + random(-50, 50);
-        c.Fill(Leaf(32, 20).Turned(angle).Moved(centre + at * radius * 0.92),
+        const double angle = glm::degrees(std::atan2(at.x, -at.y)) + random(-80, 80);
+        c.Fill(Leaf(23, 15).Turned(angle).Moved(centre + at * radius * 0.92),
                kDeepLeaf.Mix(kYoungLeaf, light));
     }
     for (int blossom = 0; blossom < blossoms; ++blossom) {

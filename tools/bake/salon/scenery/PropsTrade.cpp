@@ -37,7 +37,7 @@ void DrawBottle(Canvas& c, Point foot, double scale, Bottle kind, Color color) {
     c.Raised(design.body, color, 7, 0.6);
     c.Raised(design.cap, kind == Bottle::Flask || kind == Bottle::Jar ? kGold : kCream, 3.5, 0.6);
     c.Fill(Box(-18, design.labelY - 15, 36, 30, 9), kCream);
-    c.Fill(kind == Bottle::Pump ? Heart({0, design.labelY}, 10) : Sparkle({0, design.labelY}, 12), color);
+    c.Fill(kind == Bottle::Pump ? Heart({0, design.labelY}, 10) : Star({0, design.labelY}, 12, 6), color);
 }
 
 void Shelf(Canvas& c, Point middle, double width) {

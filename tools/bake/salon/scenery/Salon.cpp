@@ -12,7 +12,7 @@ constexpr double kCounter = 1290;
 constexpr double kFloor = 1660;
 
 void Room(Canvas& c) {
-    StripedWall(c, {kBackdropWidth, kFloor}, Color(0xF9C9A4));
+    StripedWall(c, {kBackdropWidth, kFloor}, Color(0xF8BC94));
     c.Glow({600, 700}, 900, kLamplight.Alpha(0.4));
     Panelling(c, kBackdropWidth, 1200, kFloor - 1200, kTeal);
     const Shape cornice = Box(-30, -20, kBackdropWidth + 60, 76);
@@ -26,22 +26,22 @@ void Floor(Canvas& c) {
         const double nearness = 1 / (1 - tile.y * 0.085);
         return Point{tile.x * 130 * nearness, kFloor + 520 * (nearness - 1)};
     };
+    c.Fill(Box(-600, kFloor, 1200, kBackdropHeight - kFloor), kCream);
     for (int row = 0; row < 5; ++row)
-        for (int column = -5; column < 5; ++column)
-            c.Fill(Box(column, row, 1.01, 1.01).Mapped(receding),
-                   (row + column) % 2 ? kCream : kCoral.Lighter(0.3));
+        for (int column = row % 2 - 6; column < 5; column += 2)
+            c.Fill(Box(column, row, 1, 1).Mapped(receding), kCoral.Lighter(0.3));
     c.Fill(Box(-600, kFloor, 1200, 200),
            Vertical(kFloor, kFloor + 200, {kShade.Alpha(0.35), kShade.Alpha(0)}));
     c.Raised(Box(-630, kFloor - 30, 1260, 34), kCream.Darker(0.08), 4, 0);
 }
 
 void Reflection(Canvas& c) {
-    c.Cover(Vertical(300, 1250, {Color(0x7CCBCB), Color(0xA9E0D6), Color(0x8ED2CB)}));
+    c.Cover(Vertical(300, 1250, {Color(0x62BEC2), Color(0x8AD3CC), Color(0x74C6C2)}));
     Shape panes;
     for (const double x : {-170, -50, 70})
         panes += Arch(x, 520, 100, 220) + Box(x, 760, 100, 220);
-    c.Soft(panes, kCream.Alpha(0.3), 12);
-    c.Glow({0, 780}, 440, kCream.Alpha(0.3));
+    c.Soft(panes, kCream.Alpha(0.22), 8);
+    c.Glow({0, 780}, 440, kCream.Alpha(0.16));
     c.Soft(Line({10, 260}, {-380, 760}, 70) + Line({400, 760}, {20, 1250}, 70), kWhite.Alpha(0.22), 2);
     c.Soft(Line({100, 260}, {-380, 876}, 20), kWhite.Alpha(0.22), 2);
 }
@@ -51,7 +51,7 @@ void Mirror(Canvas& c) {
     const Shape glass = Arch(-kRadius, kTop, 2 * kRadius, kHeight);
     c.Shadow(glass.Grown(kFrame), 18, 0.35);
     c.Raised(glass.Grown(kFrame), kGold, 5, 0.6);
-    c.Raised(glass.Grown(kFrame - 8), kCream, 3, 0);
+    c.Raised(glass.Grown(kFrame - 8), kGold.Mix(kWood, 0.7), 3, 0);
     c.Raised(glass.Grown(7), kGold, 3, 0.6);
     {
         const auto clip = c.Clip(glass);
@@ -107,16 +107,17 @@ void RightWall(Canvas& c) {
 }
 
 void Counter(Canvas& c) {
+    // Painted, because bare wood would merge with the skin and hair in front of it.
     const Shape cabinet = Box(-470, kCounter + 20, 940, 370, 14);
     c.Soft(Box(-480, kFloor + 40, 980, 50, 20), kShade.Alpha(0.4), 14);
     c.Raised(Path("M400 1670 L440 1670 L432 1736 L416 1736 Z").Mirrored(), kGold, 4, 0.6);
     c.Shadow(cabinet, 16);
-    c.Raised(cabinet, kWood, 5, 0);
+    c.Raised(cabinet, kMint.Mix(kTeal, 0.4), 5, 0);
     for (double x = -446; x < 400; x += 300) {
         for (double y = kCounter + 60; y < kFloor - 40; y += 104) {
             const Shape drawer = Box(x + 4, y, 284, 92, 9);
             c.Shadow(drawer, 3);
-            c.Raised(drawer, kWood.Lighter(0.2), 3, 0);
+            c.Raised(drawer, kMint, 3, 0);
             const Shape handle = Line({x + 116, y + 42}, {x + 176, y + 42}, 13);
             c.Shadow(handle, 4);
             c.Raised(handle, kGold, 3, 0.7);
@@ -146,16 +147,18 @@ Canvas Salon() {
         Mirror(c);
         LeftWall(c);
         RightWall(c);
-        Bunting(c, {-620, 70}, {0, 70}, 70, 7);
-        Bunting(c, {0, 70}, {620, 70}, 70, 7);
+        Bunting(c, {-620, 70}, {0, 70}, 80, 6);
+        Bunting(c, {0, 70}, {620, 70}, 80, 6);
         PendantLamp(c, {-350, 350}, 0.85, kCoral);
         PendantLamp(c, {350, 350}, 0.85, kCoral);
         Counter(c);
         CombJar(c, {-410, kCounter});
         DrawBottle(c, {410, kCounter}, 1.05, Bottle::Jar, kCoral);
         PottedPlant(c, {-520, 1830}, 1.8, kGold);
-        Cat(c, {490, 1850}, 1.35);
+        Cat(c, {450, 1880}, 1.35);
     }
+    // A little out of focus, so that the sharp hair in front is what the eye finds.
+    c.Defocus(2.6);
     c.Vignette(0.22);
     return c;
 }

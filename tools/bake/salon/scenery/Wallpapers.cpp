@@ -5,7 +5,8 @@
 namespace bake::salon {
 namespace {
 
-// The middle of each is a middle tone, so that black hair and white hair both stand out.
+// The middle of each is a middle tone, so that black hair and white hair both stand out. An upright
+// screen shows only the middle half of the width, so each has something to see at the top there.
 
 constexpr int kSize = 1024;
 constexpr int kSwatchSize = 160;
@@ -28,8 +29,8 @@ void Parlour(Canvas& c) {
     StripedWall(c, {kSize, kSize}, Color(0x7FCDC0));
     c.Glow(kMiddle, 600, kLamplight.Alpha(0.35));
     Panelling(c, kSize, 790, 300, kTeal);
-    Bunting(c, {-10, 6}, {512, 6}, 50, 7);
-    Bunting(c, {512, 6}, {1034, 6}, 50, 7);
+    Bunting(c, {-10, 6}, {512, 6}, 50, 6);
+    Bunting(c, {512, 6}, {1034, 6}, 50, 6);
     DrawBottle(c, {62, 520}, 0.8, Bottle::Pump, kCoral);
     DrawBottle(c, {130, 520}, 0.8, Bottle::Flask, kViolet);
     Shelf(c, {84, 520}, 200);
@@ -65,16 +66,19 @@ void RainbowSky(Canvas& c) {
     for (const Color color : {kCoral, kOrange, kGold, kLeaf, kAqua, kViolet})
         c.Fill(Circle({512, 680}, radius -= 26).Stroked(27), color.Lighter(0.3));
     Cloud(c, {130, 150}, 0.8);
-    Cloud(c, {900, 120}, 0.65);
+    Cloud(c, {700, 130}, 0.65);
+
     for (const Point foot : {Point{40, 820},
                              {990, 840},
-                             {150, 950},
-                             {880, 960},
-                             {30, 1070},
-                             {360, 1070},
-                             {700, 1080},
-                             {1010, 1080}})
-        Cloud(c, foot, 1.5);
+                             {130, 915},
+                             {900, 930},
+                             {220, 990},
+                             {810, 1000},
+                             {20, 1045},
+                             {1010, 1050},
+                             {360, 1075},
+                             {690, 1080}})
+        Cloud(c, foot, 1.5, kWhite.Mix(kPink, (kSize - foot.y + 60) / 900));
 }
 
 /// Everything below a wavy line.
@@ -89,8 +93,8 @@ Shape Swell(double y, double wavelength, double height) {
 
 void Beach(Canvas& c) {
     c.Cover(Vertical(0, 620, {kSky, kSky.Lighter(0.35), Color(0xFFDDB0)}));
-    c.Glow({780, 170}, 260, kLamplight.Alpha(0.8));
-    c.Fill(Circle({780, 170}, 66), Color(0xFFF3B8));
+    c.Glow({680, 130}, 260, kLamplight.Alpha(0.8));
+    c.Fill(Circle({680, 130}, 60), Color(0xFFF3B8));
     Cloud(c, {900, 420}, 0.7);
     Cloud(c, {230, 500}, 0.5);
     c.Fill(Box(0, 610, kSize, 300), kSky.Mix(kTeal, 0.6));
@@ -101,21 +105,26 @@ void Beach(Canvas& c) {
     c.Fill(Swell(812, 330, 50), kWhite);
     c.Fill(Swell(836, 350, 50), Vertical(820, kSize, {Color(0xF0CB8E), Color(0xFFE3AC)}));
     c.Raised(Star({880, 940}, 38, 15).Grown(6), kCoral, 6);
-    const Shape trunk = Path("M50 980 Q20 560 140 230").Stroked(44);
+    const Shape trunk = Path("M20 1060 Q10 500 170 200 L204 210 Q70 520 96 1060 Z");
     c.Raised(trunk, kWood, 9, 0);
+    {
+        const auto clip = c.Clip(trunk);
+        for (double y = 240; y < kSize; y += 46)
+            c.Fill(Line({0, y - 14}, {220, y + 24}, 4), kWood.Darker(0.3).Alpha(0.6));
+    }
     for (const double angle : {-120, 110, -70, 66, -24, 22})
-        Frond(c, {140, 220}, 260, angle, kLeaf);
-    c.Raised(Circle({122, 244}, 21) + Circle({164, 248}, 21), kWood.Darker(0.4), 7);
+        Frond(c, {188, 190}, 270, angle, kLeaf);
+    c.Raised(Circle({166, 214}, 21) + Circle({208, 218}, 21), kWood.Darker(0.4), 7);
 }
 
 void Jungle(Canvas& c) {
     c.Cover(Radial(kMiddle, 740, {Color(0xB4DE8C), Color(0x86CA84), kTeal}));
-    for (int angle = -170; angle < 180; angle += 30)
-        Frond(c, kMiddle - Polar(680, angle - 110), 380, angle, Color(0x62B87E));
+    for (int angle = -165; angle < 180; angle += 30)
+        Frond(c, kMiddle - Polar(600, angle - 90), 290, angle + (angle < 0 ? 24 : -24), Color(0x62B87E));
     Random random(4);
     for (int index = 0; index < 44; ++index) {
         const double angle = index * 137.5;
-        const Point stalk = kMiddle + Polar(random(620, 720), angle);
+        const Point stalk = kMiddle + Polar(random(580, 700), angle);
         const double length = random(190, 260), turn = angle - 90 + random(-30, 30);
         c.Shadow(Leaf(length, length * 0.52).Turned(turn).Moved(stalk), 10, 0.25);
         VeinedLeaf(c, stalk, length, turn,
@@ -131,8 +140,8 @@ void Twilight(Canvas& c) {
         c.Fill(index % 3 ? Circle({0, 0}, radius * 0.3) : Sparkle({0, 0}, radius * 1.4), kLamplight);
     });
     const auto moon =
-        Path("M10 -70 C-90 -64 -90 70 4 70 Q44 70 64 36 C-10 56 -50 -30 10 -70 Z").Moved({740, 130});
-    c.Glow({730, 136}, 200, kLamplight.Alpha(0.4));
+        Path("M10 -70 C-90 -64 -90 70 4 70 Q44 70 64 36 C-10 56 -50 -30 10 -70 Z").Moved({670, 130});
+    c.Glow({660, 136}, 200, kLamplight.Alpha(0.4));
     c.Raised(moon, kLamplight, 7);
     c.Fill(Swell(860, 560, 130), Color(0xA377CB));
     c.Fill(Swell(940, 760, -150), Color(0x7358B4));
@@ -156,7 +165,7 @@ void Party(Canvas& c) {
     });
     c.Glow(kMiddle, 440, Color(0xFFB393).Alpha(0.9));
     int index = 0;
-    for (const Point centre : {Point{70, 330}, {950, 420}, {190, 170}, {850, 130}, {50, 110}, {980, 220}}) {
+    for (const Point centre : {Point{70, 330}, {950, 420}, {290, 80}, {740, 90}, {150, 160}, {880, 210}}) {
         Balloon(c, centre, (centre.x - kMiddle.x) / -50, Festive(1 + index % 5));
         ++index;
     }
