@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/TouchGestures.h"
 #include "haircut/Wallpapers.h"
+#include "haircut/tools/HairPainter.h"
 #include "haircut/tools/ToolCursor.h"
 #include "haircut/tools/Vexl_HoldToRaycastSubstep.h"
-#include "painting/Vexl_Painter.h"
 #include "shell/ToggleButton.h"
 
 namespace scenes {
@@ -24,7 +24,7 @@ const Vec2 kToolTip{0.25f, 0.75f};
 void AddStrokes(MainScene& scene, CutHair& haircut) {
     haircut.gestures = scene.AddController<TouchGestures>("TouchGestures");
 
-    auto& painter = scene.AddController<painting::Vexl_Painter>("HairPainter");
+    auto& painter = scene.AddController<HairPainter>("HairPainter");
     painter.MaxOpacity = kMostOpacity;
     painter.Brush.Color = Color::FromHsv(0, 1, 1);
     haircut.Vexl_Painter = painter;

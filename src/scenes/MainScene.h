@@ -13,6 +13,10 @@ inline constexpr int kImageLayer = 8;
 inline constexpr int kPortrait = 9;
 } // namespace layer
 
+/// Half the screen's height in world units. The photo camera's framing is fixed in those, so this decides how
+/// much of the screen a picture takes in: a little more than its width.
+inline constexpr float kMainCameraSize = 3.9f;
+
 /// Root canvases, from back to front.
 namespace sorting {
 inline constexpr int kBackdrop = -10, kPages = 0, kDeviceSheets = 10, kDialog = 20, kToast = 30, kIntro = 40;
@@ -84,6 +88,9 @@ void BuildHelpPage(MainScene& scene);
 
 // The haircut
 void BuildHaircut(MainScene& scene);
+void BuildSelectionPage(MainScene& scene);
+void BuildCharacterLoadingPage(MainScene& scene);
+void BuildImagePickerOverlay(MainScene& scene);
 
 // Result pictures
 
