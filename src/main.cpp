@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "localbackend/LocalBackend.h"
+#include "platform/camera/NoCamera.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/config/Config.h"
 #include "platform/credentials/KeyringCredentials.h"
@@ -7,6 +8,7 @@
 #include "platform/http/CurlHttp.h"
 #include "platform/log/DesktopLog.h"
 #include "platform/permissions/DesktopPermissions.h"
+#include "platform/picker/DesktopImagePicker.h"
 #include "platform/settings/FileSettings.h"
 #include "platform/url/DesktopUrlOpener.h"
 #include "scenes/GameScenes.h"
@@ -77,6 +79,8 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     services.Provide<Credentials, KeyringCredentials>(folders.persistentData.string());
     localbackend::StartUnlessHostsAreConfigured(services, TRIMVALE_VERSION);
     services.Provide<Permissions, DesktopPermissions>();
+    services.Provide<ImagePicker, DesktopImagePicker>(folders.pictures);
+    services.Provide<DeviceCamera, NoCamera>();
     services.Provide<UrlOpener, DesktopUrlOpener>();
 }
 

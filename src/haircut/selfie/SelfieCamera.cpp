@@ -10,13 +10,11 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLargestSide = 1000;
-/// The skin's bottom row is drawn on down the screen, so it must stay clear of the photo.
-constexpr int kClearBorder = 12;
+constexpr int kLargestSide = 1024;
 
 /// The skin's quad is square, and would stretch any other shape.
 TexturePtr OnSquare(const Texture& photo) {
-    const int side = std::max(photo.Width(), photo.Height()) + 2 * kClearBorder;
+    const int side = std::max(photo.Width(), photo.Height());
     auto square = std::make_shared<Texture>(side, side, photo.Format());
     square->CopyBlock(photo, photo.Bounds(), (square->Size() - photo.Size()) / 2);
     square->Apply();

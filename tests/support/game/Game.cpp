@@ -1,7 +1,10 @@
 #include "support/game/Game.h"
 
 #include "localbackend/LocalBackend.h"
+#include "platform/camera/NoCamera.h"
 #include "platform/credentials/MemoryCredentials.h"
+#include "platform/files/Folders.h"
+#include "platform/picker/DesktopImagePicker.h"
 #include "scenes/GameScenes.h"
 #include "shell/ScreenItem.h"
 #include "shell/Screens.h"
@@ -10,7 +13,11 @@ namespace support {
 namespace {
 
 /// The back ends that only the game's own folders use.
-void ProvideGameServices([[maybe_unused]] platform::Services& services) {}
+void ProvideGameServices(platform::Services& services) {
+    using namespace platform;
+    services.Provide<ImagePicker, DesktopImagePicker>(Get<Folders>().pictures);
+    services.Provide<DeviceCamera, NoCamera>();
+}
 
 /// The local server comes last, so that a test that configures hosts of its own does without it.
 HarnessOptions WithAccounts(HarnessOptions options) {
