@@ -77,6 +77,8 @@ void CutHair::OnFrame() {
     white::pages->ToolCursor->Show = isCuttingHair && showToolDuringHaircut;
     if (inIntro)
         BeginHaircut();
+    if (SelfieMode)
+        StepSelfie();
     StepExpressions();
 }
 
@@ -153,6 +155,10 @@ void CutHair::GoToMode(::CutHairMode mode) {
 
     if (mode == ::CutHairMode::Intro)
         EnterIntro();
+    else if (mode == ::CutHairMode::TakeSelfie)
+        EnterTakeSelfie();
+    else if (choosingHair)
+        EnterSelfieChooseHair();
     else if (mode == ::CutHairMode::CutHair)
         platform::LogInfo("cuthairmode cuthair -----------------");
 }
@@ -181,4 +187,5 @@ void CutHair::EnterIntro() {
         ScheduleNextExpression();
     }
     IsUsingATool = false;
+    DestroyChooseHairContainer();
 }

@@ -14,10 +14,15 @@ class AudioSource;
 class Button;
 class Image;
 class PolygonCollider2D;
+class ScrollView;
 class Text;
 class TouchGestures;
 struct Touch;
 } // namespace engine
+
+namespace platform {
+class CameraStream;
+}
 
 namespace painting {
 class Vexl_Painter;
@@ -295,6 +300,44 @@ public:
     void UpdateCoins();
 
     // ---- Selfies (CutHairSelfie.cpp) ----
+public:
+    /// Whose hair was last copied.
+    CharacterType selfieHairType{};
+    /// Interactable once there is a photo.
+    Handle<engine::Button> SelfieContinueButton;
+    /// The list of styles: its template's address, its parent, the view that scrolls it, and itself.
+    std::string SelfieChooseHairContainerAddress;
+    ObjectHandle SelfieChooseHairObj;
+    Handle<engine::ScrollView> SelfieChooseHairScrollView;
+    ObjectHandle SelfieChooseHairContainer;
+
+    /// In the development environment only: takes the photo with the first camera, if there is one.
+    void SelfieTakePicture();
+    /// Takes a photo from the camera component, or reports why there is none. It is stretched over a square.
+    void LoadImageCallback(const std::string& error, const TexturePtr& image);
+    void SelfieContinue();
+    /// From the hair to the photo, and from the photo to the selection screen.
+    void SelfieBack();
+    void SelfieChoseHair(CharacterType type);
+    engine::Routine LoadChooseHairContainer();
+    void DestroyChooseHairContainer();
+
+private:
+    void EnterTakeSelfie();
+    void EnterSelfieChooseHair();
+    void SetSelfieSkin(const std::string& path);
+    engine::Routine CaptureSelfie();
+    void StopSelfieCamera();
+    void AcceptSelfiePhoto();
+    void LoadSelfiePhoto(FinishedChoosingCharacter finished);
+    void StepSelfie();
+    void FitPhoto();
+    void FitHair();
+
+    std::shared_ptr<platform::CameraStream> cameraStream;
+    engine::RoutineHandle capture;
+    std::shared_ptr<engine::ValueOperation<ObjectHandle>> chooseHairLoad;
+    bool loadedSelfieChooseHairContainer = false;
 
     // ---- Result pictures (CutHairPictures.cpp) ----
 };

@@ -1,9 +1,15 @@
-#include "scenes/HaircutPage.h"
+#include "scenes/HaircutExtras.h"
 
 namespace scenes {
 
 void BuildHaircut(MainScene& scene) {
-    BuildHaircutPage(scene);
+    const HaircutPage page = BuildHaircutPage(scene);
+    AddFallingHair(scene, page);
+    AddColorPicker(scene, page);
+    AddSelfiePanels(page);
+    BuildSelectionPage(scene);
+    BuildCharacterLoadingPage(scene);
+    BuildImagePickerOverlay(scene);
 }
 
 } // namespace scenes

@@ -88,6 +88,9 @@ void BuildHelpPage(MainScene& scene);
 
 // The haircut
 void BuildHaircut(MainScene& scene);
+void BuildSelectionPage(MainScene& scene);
+void BuildCharacterLoadingPage(MainScene& scene);
+void BuildImagePickerOverlay(MainScene& scene);
 
 // Result pictures
 

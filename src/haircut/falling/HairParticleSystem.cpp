@@ -27,6 +27,8 @@ void HairParticleSystem::OnStart() {
 }
 
 void HairParticleSystem::OnDisable() {
+    // Deactivation stops the returns, and would leave the pieces falling for ever.
+    HideAll();
     pages::CleanupTextures(hairFallsTextures);
 }
 
