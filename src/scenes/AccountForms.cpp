@@ -34,7 +34,6 @@ public:
         AddIcon(disc, std::move(icon), kEmblemSize * 0.56f, kWhite);
         Text& label = AddLabel(heading, "Text", std::move(text), kHeading.Sized(20));
         label.alignment = anchor::kLeft;
-        label.overflow = Text::Overflow::Shrink;
         label.GetRect().SetOffsetMin({kEmblemSize + kMedium, 0});
         return heading;
     }
@@ -62,7 +61,6 @@ public:
     /// Keeps its room while empty, so that the button does not move from under the finger.
     Text& Message(std::string name = "Message", Color color = kAlert) {
         Text& message = AddLabel(card, std::move(name), "", kCaption.Sized(17).In(color));
-        message.overflow = Text::Overflow::Shrink;
         message.GetRect().AlongTop(kLineHeight);
         form.message = message;
         return message;

@@ -96,6 +96,8 @@ void BuildMainScene() {
     // Result pictures
 
     // Accounts
+    BuildAccountForms(scene);
+    BuildProfilePage(scene);
 
     // Community
     BuildCommunityPage(scene);

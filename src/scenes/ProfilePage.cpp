@@ -20,7 +20,7 @@ void AddPortrait(SceneObject& card, MyProfile& profile) {
     rim.GetRect().Place(anchor::kTop, {0, -kLarge}, Vec2{kPortraitSize});
     const auto addDisc = [&](std::string name, Color color) -> ProceduralImage& {
         ProceduralImage& disc = AddPanel(rim, std::move(name), color, ProceduralImage::kRound);
-        disc.GetRect().Fill({kPortraitRim, kPortraitRim, kPortraitRim, kPortraitRim});
+        disc.GetRect().Fill(Insets::All(kPortraitRim));
         return disc;
     };
     AddIcon(addDisc("Placeholder", kSand).Owner(), "face", kPortraitSize * 0.66f, kMutedInk);
@@ -37,7 +37,6 @@ void AddIdentityCard(SceneObject& area, MyProfile& profile) {
 
     const auto addCaption = [&](std::string name, std::string text, const TextStyle& style) -> Text& {
         Text& label = AddLabel(card, std::move(name), std::move(text), style);
-        label.overflow = Text::Overflow::Shrink;
         label.GetRect().AlongBottom(kCaptionHeight, kMedium, kLarge);
         return label;
     };
@@ -83,6 +82,7 @@ void BuildProfilePage(MainScene& scene) {
     AddBackButton(area, ScreenType::MainMenu);
     AddIdentityCard(area, profile);
     AddActions(scene, area, profile);
+    LeadTo(*scene.menu.profile, ScreenType::MyProfile);
 }
 
 } // namespace scenes
