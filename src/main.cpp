@@ -1,10 +1,17 @@
 #include "engine/Application.h"
+#include "localbackend/LocalBackend.h"
+#include "platform/advertising/HouseAds.h"
+#include "platform/analytics/LogAnalytics.h"
+#include "platform/camera/NoCamera.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/config/Config.h"
+#include "platform/consent/LocalConsent.h"
+#include "platform/credentials/KeyringCredentials.h"
 #include "platform/files/Folders.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/log/DesktopLog.h"
 #include "platform/permissions/DesktopPermissions.h"
+#include "platform/picker/DesktopImagePicker.h"
 #include "platform/settings/FileSettings.h"
 #include "platform/url/DesktopUrlOpener.h"
 #include "platform/workers/WorkerPool.h"
@@ -74,8 +81,15 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     services.Provide<StoredSettings, FileSettings>(folders.persistentData / "settings.json");
     services.Provide<WorkerPool>();
     services.Provide<Http, CurlHttp>(config.caFile);
+    services.Provide<Credentials, KeyringCredentials>(folders.persistentData.string());
+    localbackend::StartUnlessHostsAreConfigured(services, TRIMVALE_VERSION);
     services.Provide<Permissions, DesktopPermissions>();
+    services.Provide<ImagePicker, DesktopImagePicker>(folders.pictures);
+    services.Provide<DeviceCamera, NoCamera>();
     services.Provide<UrlOpener, DesktopUrlOpener>();
+    services.Provide<Advertising, HouseAds>();
+    services.Provide<Consent, LocalConsent>();
+    services.Provide<Analytics, LogAnalytics>();
 }
 
 void Play(const CommandLine& commandLine) {

@@ -33,6 +33,7 @@ Canvas& AddCanvas(std::string name, int sortingOrder, Camera& camera) {
     holder.Add<white>().pagesR = registry;
 
     registry.Camera = AddCamera("MainCamera");
+    registry.Camera->orthographicSize = kMainCameraSize;
     registry.PhotoCam = AddCamera("PhotoCam");
     registry.PhotoCam->cullingMask = 1 << layer::kPortrait;
     registry.PhotoCam->Owner().SetActive(false);
@@ -90,14 +91,22 @@ void BuildMainScene() {
     BuildHelpPage(scene);
 
     // The haircut
+    BuildHaircut(scene);
 
     // Result pictures
 
     // Accounts
+    BuildAccountForms(scene);
+    BuildProfilePage(scene);
 
     // Community
+    BuildCommunityPage(scene);
 
     // Advertising, missions, rating and notices
+    BuildAdvertising(scene);
+    BuildMissionBoard(scene);
+    BuildRatingPage(scene);
+    BuildMenuServices(scene);
 
     // Over every page
     BuildToast(scene);

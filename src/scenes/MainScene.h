@@ -13,6 +13,10 @@ inline constexpr int kImageLayer = 8;
 inline constexpr int kPortrait = 9;
 } // namespace layer
 
+/// Half the screen's height in world units. The photo camera's framing is fixed in those, so this decides how
+/// much of the screen a picture takes in: a little more than its width.
+inline constexpr float kMainCameraSize = 3.9f;
+
 /// Root canvases, from back to front.
 namespace sorting {
 inline constexpr int kBackdrop = -10, kPages = 0, kDeviceSheets = 10, kDialog = 20, kToast = 30, kIntro = 40;
@@ -52,6 +56,8 @@ struct MainScene {
     MenuParts menu;
     /// The settings page's switches for the haircut.
     Handle<ToggleButton> toolSoundsSwitch, toolCursorSwitch;
+    /// The account forms' identity-provider buttons.
+    Handle<SceneObject> signInWithApple, signUpWithApple;
 
     /// A component on an object of its own that stays active.
     template <class T>
@@ -81,14 +87,25 @@ void BuildSettingsPage(MainScene& scene);
 void BuildHelpPage(MainScene& scene);
 
 // The haircut
+void BuildHaircut(MainScene& scene);
+void BuildSelectionPage(MainScene& scene);
+void BuildCharacterLoadingPage(MainScene& scene);
+void BuildImagePickerOverlay(MainScene& scene);
 
 // Result pictures
 
 // Accounts
+void BuildAccountForms(MainScene& scene);
+void BuildProfilePage(MainScene& scene);
 
 // Community
+void BuildCommunityPage(MainScene& scene);
 
 // Advertising, missions, rating and notices
+void BuildAdvertising(MainScene& scene);
+void BuildMissionBoard(MainScene& scene);
+void BuildRatingPage(MainScene& scene);
+void BuildMenuServices(MainScene& scene);
 
 // Over every page
 void BuildToast(MainScene& scene);

@@ -10,6 +10,8 @@ namespace engine {
 class Texture;
 }
 
+enum class CharacterType;
+
 /// The one way in for a change of screen.
 class GameController : public engine::Component {
 public:
@@ -20,7 +22,12 @@ public:
     std::vector<std::shared_ptr<engine::Texture>> make1by1;
 
     void GoTo(ScreenType screenType);
+    /// Starts a haircut: a selfie at once, a drawn character by way of the loading screen. All of that
+    /// happens in the first step, so the routine may belong to a button that the switch destroys.
+    engine::Routine ChoseCharacter(CharacterType characterType, bool resetSide);
 
 private:
+    void LoadCharacter(CharacterType characterType);
+    void EnterHaircut();
     void FreeHaircutMemory();
 };

@@ -1,7 +1,12 @@
 #include "shell/Screens.h"
 
+#include "accounts/AccountManager.h"
+#include "accounts/screens/Login.h"
+#include "engagement/RateUs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Glow.h"
+#include "platform/log/Log.h"
+#include "shell/NavigationButtons.h"
 #include "shell/ScreenBackground.h"
 #include "shell/ScreenItem.h"
 #include "shell/pages.h"
@@ -19,6 +24,18 @@ void Screens::OnStart() {
 }
 
 ScreenType Screens::Redirected(ScreenType requested) {
+    if (requested == ScreenType::MainMenu && RateUs::NeedsToAskForRating()) {
+        white::pages->RateUs->From = ScreenType::MainMenu;
+        return ScreenType::RateUs;
+    }
+    if (requested == ScreenType::Competition && !white::pages->AccountManager->isLoggedIn) {
+        Login& login = *white::pages->Login;
+        login.BackButton->BackTo = ScreenType::MainMenu;
+        login.SuccessGoTo = ScreenType::Competition;
+        login.ShowLoginRequiredToUseThisFeature();
+        platform::LogInfo("We need to login");
+        return ScreenType::Login;
+    }
     return requested;
 }
 

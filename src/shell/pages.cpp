@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/RenderUtilities.h"
+#include "haircut/falling/HairFalls.h"
 
 using namespace engine;
 
@@ -35,6 +36,7 @@ void pages::CleanupTextures(std::vector<TexturePtr> textures) {
 }
 
 void pages::OnCreate() {
+    HairFalls->Initialize();
     Instance = this;
     Input::SetMultiTouchEnabled(false);
 }

@@ -32,7 +32,7 @@ struct Layout {
 };
 
 std::optional<Layout> QuickLayout(const Stamp& stamp) {
-    if (stamp.detail || !SampledShape::Suits(stamp))
+    if (!SampledShape::Suits(stamp))
         return std::nullopt;
     switch (stamp.canvas->Format()) {
     case engine::PixelFormat::RGBA32:
@@ -44,6 +44,25 @@ std::optional<Layout> QuickLayout(const Stamp& stamp) {
     default:
         return std::nullopt;
     }
+}
+
+/// Whether the detail lies over the canvas pixel for pixel.
+bool HasDetailInRegister(const Stamp& stamp) {
+    const engine::Texture& detail = *stamp.detail;
+    return stamp.detailScale == engine::Vec2{1} && detail.Size() == stamp.canvas->Size() &&
+           detail.Format() == stamp.canvas->Format() && detail.wrap == engine::WrapMode::Clamp;
+}
+
+/// Such a detail under a run of pixels. Each is sampled at its lower-left corner, where four pixels meet.
+void SampleDetail(const engine::Texture& detail, engine::Vec2i start, int count, std::uint8_t* samples) {
+    const std::size_t rowBytes = detail.Width() * kPixelBytes;
+    const std::uint8_t* const row = detail.RawPixels().data() + start.y * rowBytes + start.x * kPixelBytes;
+    const std::uint8_t* const below = start.y > 0 ? row - rowBytes : row;
+    int i = 0;
+    for (; start.x == 0 && i < kPixelBytes; ++i)
+        samples[i] = (row[i] + below[i] + 1) / 2;
+    for (; i < count * kPixelBytes; ++i)
+        samples[i] = (row[i] + row[i - kPixelBytes] + below[i] + below[i - kPixelBytes] + 2) / 4;
 }
 
 /// Narrows a run of pixels to those inside the stamp, by the same sums as `Vexl_Brush::IsInsideShape`.
@@ -58,7 +77,7 @@ void TrimToShape(int& first, int& count, float scale, float offset) {
         --count;
 }
 
-/// Calls `paintRun(pixels, firstSample, count)` for each row under the stamp, and marks only those changed.
+/// Calls `paintRun(pixels, start, count)` for each row under the stamp, and marks only those changed.
 template <class PaintRun>
 void ForEachRun(const Stamp& stamp, const SampledShape& shape, PaintRun paintRun) {
     engine::PixelRect area = stamp.Area().ClippedTo(shape.Area());
@@ -69,7 +88,7 @@ void ForEachRun(const Stamp& stamp, const SampledShape& shape, PaintRun paintRun
     std::uint8_t* const pixels = stamp.canvas->EditPixels(area).data();
     const std::size_t width = stamp.canvas->Width();
     for (int y = area.y; y < area.y + area.height; ++y)
-        paintRun(pixels + (y * width + area.x) * kPixelBytes, shape.IndexOf(area.x, y), area.width);
+        paintRun(pixels + (y * width + area.x) * kPixelBytes, engine::Vec2i{area.x, y}, area.width);
 }
 
 /// The steps that a stamp takes off each byte under it: none but off the alpha.
@@ -81,8 +100,8 @@ public:
             layout = newLayout;
             Rebuild();
         }
-        ForEachRun(stamp, shape, [this](std::uint8_t* pixels, std::size_t first, int count) {
-            Subtract(pixels, &steps[first * kPixelBytes], count * kPixelBytes);
+        ForEachRun(stamp, shape, [this](std::uint8_t* pixels, engine::Vec2i start, int count) {
+            Subtract(pixels, &steps[shape.IndexOf(start.x, start.y) * kPixelBytes], count * kPixelBytes);
         });
     }
 
@@ -123,13 +142,17 @@ public:
             color = stamp.BrushColor();
             Rebuild();
         }
-        ForEachRun(stamp, shape, [this, layout](std::uint8_t* pixels, std::size_t first, int count) {
+        detailRun.assign((shape.Area().width + kLanes) * kPixelBytes, 255);
+        ForEachRun(stamp, shape, [&](std::uint8_t* pixels, engine::Vec2i start, int count) {
+            if (stamp.detail)
+                SampleDetail(*stamp.detail, start, count, detailRun.data());
+            const std::size_t first = shape.IndexOf(start.x, start.y);
             int done = 0;
             for (; done + kLanes <= count; done += kLanes)
-                BlendFour(pixels + done * kPixelBytes, first + done, layout);
+                BlendFour(pixels + done * kPixelBytes, first + done, done, layout);
             std::uint8_t rest[kLanes * kPixelBytes] = {};
             std::memcpy(rest, pixels + done * kPixelBytes, (count - done) * kPixelBytes);
-            BlendFour(rest, first + done, layout);
+            BlendFour(rest, first + done, done, layout);
             std::memcpy(pixels + done * kPixelBytes, rest, (count - done) * kPixelBytes);
         });
     }
@@ -152,22 +175,25 @@ private:
     }
 
     /// `Vexl_Brush::AlphaBlend::Blend`, on channels that run to 255.
-    void BlendFour(std::uint8_t* pixels, std::size_t first, Layout layout) const {
+    void BlendFour(std::uint8_t* pixels, std::size_t first, int column, Layout layout) const {
         static_assert(std::endian::native == std::endian::little);
         const auto old = Load<Ints>(pixels);
-        const auto read = [old](int place) {
-            return __builtin_convertvector(old >> 8 * place & 0xFF, Floats);
+        const auto detail = Load<Ints>(&detailRun[column * kPixelBytes]);
+        const auto read = [](Ints four, int place) {
+            return __builtin_convertvector(four >> 8 * place & 0xFF, Floats);
         };
         const auto store = [](Floats value, int place) {
             const Floats floored = value > 0 ? value : 0;
             return __builtin_convertvector((floored < 255 ? floored : 255) + 0.5f, Ints) << 8 * place;
         };
-        const auto added = Load<Floats>(&alpha[first]);
-        const Floats kept = read(layout.a) * (1.f / 255) * (1 - added);
+        const Floats coverage = read(detail, layout.a) * (1.f / 255);
+        const Floats added = Load<Floats>(&alpha[first]) * coverage;
+        const Floats kept = read(old, layout.a) * (1.f / 255) * (1 - added);
         const Floats total = added + kept;
         const Floats share = 1 / total;
         const auto mix = [&](const std::vector<float>& paint, int place) {
-            return store((Load<Floats>(&paint[first]) + read(place) * kept) * share, place);
+            const Floats tint = read(detail, place) * (1.f / 255) * coverage;
+            return store((Load<Floats>(&paint[first]) * tint + read(old, place) * kept) * share, place);
         };
         const Ints blended =
             mix(red, layout.r) | mix(green, layout.g) | mix(blue, layout.b) | store(total * 255, layout.a);
@@ -179,6 +205,8 @@ private:
     engine::Color color;
     /// The colours are multiplied by the alpha, and run to 255.
     std::vector<float> red, green, blue, alpha;
+    /// The detail under the run being painted; white without one.
+    std::vector<std::uint8_t> detailRun;
 };
 
 } // namespace
@@ -187,7 +215,7 @@ bool TryEraseUpright(const Stamp& stamp) {
     static EraseMask mask;
     const auto layout = QuickLayout(stamp);
     // A negative opacity adds alpha.
-    if (!layout || !(stamp.opacity >= 0))
+    if (!layout || stamp.detail || !(stamp.opacity >= 0))
         return false;
     mask.Paint(stamp, *layout);
     return true;
@@ -196,9 +224,10 @@ bool TryEraseUpright(const Stamp& stamp) {
 bool TryBlendUpright(const Stamp& stamp) {
     static PaintLayer layer;
     const auto layout = QuickLayout(stamp);
-    if (layout)
-        layer.Paint(stamp, *layout);
-    return layout.has_value();
+    if (!layout || (stamp.detail && !HasDetailInRegister(stamp)))
+        return false;
+    layer.Paint(stamp, *layout);
+    return true;
 }
 
 } // namespace painting

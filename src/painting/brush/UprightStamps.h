@@ -3,7 +3,8 @@
 #include "painting/brush/Stamp.h"
 
 // Quick forms of the two modes that a haircut stamps hundreds of times a frame. They take unturned stamps
-// without a detail texture on four-byte pixels; for any other they give false and paint nothing.
+// on four-byte pixels, without a detail texture or, when blending, with one that matches the canvas pixel for
+// pixel. For any other they give false and paint nothing.
 
 namespace painting {
 

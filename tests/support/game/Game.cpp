@@ -1,5 +1,13 @@
 #include "support/game/Game.h"
 
+#include "localbackend/LocalBackend.h"
+#include "platform/advertising/HouseAds.h"
+#include "platform/analytics/LogAnalytics.h"
+#include "platform/camera/NoCamera.h"
+#include "platform/consent/LocalConsent.h"
+#include "platform/credentials/MemoryCredentials.h"
+#include "platform/files/Folders.h"
+#include "platform/picker/DesktopImagePicker.h"
 #include "scenes/GameScenes.h"
 #include "shell/ScreenItem.h"
 #include "shell/Screens.h"
@@ -8,11 +16,29 @@ namespace support {
 namespace {
 
 /// The back ends that only the game's own folders use.
-void ProvideGameServices([[maybe_unused]] platform::Services& services) {}
+void ProvideGameServices(platform::Services& services) {
+    using namespace platform;
+    services.Provide<ImagePicker, DesktopImagePicker>(Get<Folders>().pictures);
+    services.Provide<DeviceCamera, NoCamera>();
+    services.Provide<Advertising, HouseAds>();
+    services.Provide<Consent, LocalConsent>();
+    services.Provide<Analytics, LogAnalytics>();
+}
+
+/// The local server comes last, so that a test that configures hosts of its own does without it.
+HarnessOptions WithAccounts(HarnessOptions options) {
+    options.provide = [provide = options.provide](platform::Services& services) {
+        services.Provide<platform::Credentials, platform::MemoryCredentials>();
+        if (provide)
+            provide(services);
+        localbackend::StartUnlessHostsAreConfigured(services, "1.0.0");
+    };
+    return options;
+}
 
 } // namespace
 
-Game::Game(const HarnessOptions& options, Start start) : Harness(options, ProvideGameServices) {
+Game::Game(const HarnessOptions& options, Start start) : Harness(WithAccounts(options), ProvideGameServices) {
     scenes::RegisterGameScenes();
     Step();
     if (start == Start::AtMainMenu)

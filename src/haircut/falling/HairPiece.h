@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Component.h"
+#include "foundation/ColorARGB32.h"
+
+namespace engine {
+class MeshRenderer;
+class Rigidbody2D;
+} // namespace engine
+
+/// Cut-off hair on its way down: a quad like the hair's own, showing only the pixels that came loose.
+class HairPiece : public engine::Component {
+public:
+    engine::Handle<engine::Rigidbody2D> rb2D;
+    engine::Handle<engine::MeshRenderer> meshRenderer;
+
+    /// Both draw the falling pixels of `colors` into `ParticleTexture`, lay the piece over the hair and toss
+    /// it. The first takes those pixels from `HairFalls::PixelTable`.
+    void ApplyHairImage(std::span<const ColorARGB32> colors, int width, int height,
+                        const engine::Transform& originalTransform, const engine::TexturePtr& originalTexture,
+                        const engine::TexturePtr& ParticleTexture);
+    void ApplyHairImage(std::span<const engine::Vec2i> component, std::span<const engine::Color> colors,
+                        int width, int height, const engine::Transform& originalTransform,
+                        const engine::TexturePtr& originalTexture, const engine::TexturePtr& ParticleTexture);
+
+private:
+    void Launch(const engine::TexturePtr& picture, const engine::Transform& hair);
+
+    static inline std::vector<engine::Color32> newColors;
+};

@@ -1,0 +1,15 @@
+#include "scenes/HaircutExtras.h"
+
+namespace scenes {
+
+void BuildHaircut(MainScene& scene) {
+    const HaircutPage page = BuildHaircutPage(scene);
+    AddFallingHair(scene, page);
+    AddColorPicker(scene, page);
+    AddSelfiePanels(page);
+    BuildSelectionPage(scene);
+    BuildCharacterLoadingPage(scene);
+    BuildImagePickerOverlay(scene);
+}
+
+} // namespace scenes

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scenes/HaircutPage.h"
+
+namespace scenes {
+
+// What is added to the haircut page once it stands.
+void AddFallingHair(MainScene& scene, const HaircutPage& page);
+void AddColorPicker(MainScene& scene, const HaircutPage& page);
+void AddSelfiePanels(const HaircutPage& page);
+
+HairParticleSystem& AddHairPieces(SceneObject& holder, MeshPtr layerMesh);
+/// Fills its parent, and closes as the haircut controller loads a character.
+SceneObject& AddLoadProgressRing(SceneObject& parent, float thickness);
+
+} // namespace scenes
