@@ -13,7 +13,7 @@ namespace {
 
 using namespace theme;
 
-constexpr BackgroundType kBackdrop = BackgroundType::Bricks;
+constexpr BackgroundType kBackdrop = BackgroundType::BricksDark;
 constexpr float kLineHeight = 46;
 constexpr float kEmblemSize = 76;
 
