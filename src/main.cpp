@@ -14,6 +14,7 @@
 #include "platform/picker/DesktopImagePicker.h"
 #include "platform/settings/FileSettings.h"
 #include "platform/url/DesktopUrlOpener.h"
+#include "platform/workers/WorkerPool.h"
 #include "scenes/GameScenes.h"
 
 #include <CLI/CLI.hpp>
@@ -78,6 +79,7 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     services.Provide<Log, DesktopLog>(folders.persistentData / "trimvale.log");
     services.Provide<Clock, SystemClock>();
     services.Provide<StoredSettings, FileSettings>(folders.persistentData / "settings.json");
+    services.Provide<WorkerPool>();
     services.Provide<Http, CurlHttp>(config.caFile);
     services.Provide<Credentials, KeyringCredentials>(folders.persistentData.string());
     localbackend::StartUnlessHostsAreConfigured(services, TRIMVALE_VERSION);

@@ -3,9 +3,8 @@
 #include "engine/graphics/ImageCodec.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "painting/canvas/Vexl_PaintableTexture.h"
+#include "platform/encoding/Base64.h"
 #include "platform/settings/StoredSettings.h"
-
-#include <openssl/evp.h>
 
 namespace painting::Vexl_Helper {
 
@@ -13,22 +12,6 @@ using engine::PixelFormat;
 using engine::TexturePtr;
 
 namespace {
-
-std::string ToBase64(std::span<const std::uint8_t> bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                static_cast<int>(bytes.size())));
-    return text;
-}
-
-/// Empty for text that is no Base64. Padding comes out as zeros, which a picture decoder never reaches.
-std::vector<std::uint8_t> FromBase64(const std::string& text) {
-    std::vector<std::uint8_t> bytes(text.size() + 1);
-    const int count = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                      static_cast<int>(text.size()));
-    bytes.resize(std::max(count, 0));
-    return bytes;
-}
 
 engine::MaterialPtr* FindMaterialSlot(const engine::SceneObject* object, int index) {
     auto* renderer = object ? object->Get<engine::MeshRenderer>() : nullptr;
@@ -72,17 +55,17 @@ void SaveTexture(const engine::Texture* texture, const std::string& saveName, bo
     if (!texture || texture->IsEmpty())
         return;
     auto& settings = platform::Get<platform::StoredSettings>();
-    settings.SetString(saveName, ToBase64(engine::EncodePng(*texture)));
+    settings.SetString(saveName, platform::ToBase64(engine::EncodePng(*texture)));
     if (save)
         settings.Save();
 }
 
 TexturePtr LoadTexture(TexturePtr texture, const std::string& saveName) {
-    const auto bytes = FromBase64(platform::Get<platform::StoredSettings>().GetString(saveName));
-    if (bytes.empty())
+    const auto bytes = platform::FromBase64(platform::Get<platform::StoredSettings>().GetString(saveName));
+    if (!bytes || bytes->empty())
         return texture;
     const TexturePtr target = texture ? texture : std::make_shared<engine::Texture>();
-    return engine::DecodeImage(bytes, *target) ? target : texture;
+    return engine::DecodeImage(*bytes, *target) ? target : texture;
 }
 
 engine::MaterialPtr GetMaterial(const engine::SceneObject* object, int index) {

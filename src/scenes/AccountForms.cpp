@@ -6,6 +6,7 @@
 #include "accounts/screens/Login.h"
 #include "accounts/screens/Register.h"
 #include "scenes/MainScene.h"
+#include "shell/GameController.h"
 #include "shell/NavigationButtons.h"
 
 namespace scenes {
@@ -13,7 +14,7 @@ namespace {
 
 using namespace theme;
 
-constexpr BackgroundType kBackdrop = BackgroundType::Bricks;
+constexpr BackgroundType kBackdrop = BackgroundType::BricksDark;
 constexpr float kLineHeight = 46;
 constexpr float kEmblemSize = 76;
 
@@ -96,10 +97,11 @@ FormBuilder AddPageForm(SceneObject& area, std::string title) {
     return form;
 }
 
-/// A card over the page, hidden at first.
+/// A card over the page, hidden at first and again when the screen changes.
 FormBuilder AddPopUp(SceneObject& area, std::string name, Handle<SceneObject>& root) {
     root = AddScrim(area, std::move(name));
     root->SetActive(false);
+    GameController::OnScreenTypeChanged.Subscribe(*root, [root](auto&&...) { root->SetActive(false); });
     return {*root, "Card"};
 }
 

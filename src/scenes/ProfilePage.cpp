@@ -9,30 +9,36 @@ namespace {
 using namespace theme;
 
 constexpr float kCardWidth = 440;
-constexpr float kPortraitSize = 156;
 constexpr float kPortraitRim = 6;
+constexpr float kCaptionHeight = 56;
 constexpr float kLinkHeight = 46;
+/// The cards stand this far above and below the middle of the screen, where a picked picture is shown.
+constexpr float kFromMiddle = 44;
 /// In pixels.
 constexpr int kLargestPick = 512;
 
 void AddPortrait(SceneObject& card, MyProfile& profile) {
-    SceneObject& rim = AddPanel(card, "Portrait", kTeal, ProceduralImage::kRound).Owner();
-    rim.GetRect().Place(anchor::kTop, {0, -kLarge}, Vec2{kPortraitSize});
+    SceneObject& room = card.CreateRect("Portrait");
+    room.GetRect().Fill({.bottom = kCaptionHeight + kLarge, .top = kLarge});
+    SceneObject& rim = AddPanel(room, "Rim", kTeal, ProceduralImage::kRound).Owner();
+    rim.Add<AspectRatioFitter>();
     const auto addDisc = [&](std::string name, Color color) -> ProceduralImage& {
         ProceduralImage& disc = AddPanel(rim, std::move(name), color, ProceduralImage::kRound);
         disc.GetRect().Fill(Insets::All(kPortraitRim));
         return disc;
     };
-    AddIcon(addDisc("Placeholder", kSand).Owner(), "face", kPortraitSize * 0.66f, kMutedInk);
+    AddIcon(addDisc("Placeholder", kSand).Owner(), "face", 104, kMutedInk);
     profile.profileImage = addDisc("ProfileImage", kWhite);
     profile.profileImage->fit = ImageFit::Cover;
 }
 
 void AddIdentityCard(SceneObject& area, MyProfile& profile) {
-    constexpr float kCaptionHeight = 56;
     SceneObject& card = AddCard(area, "Identity");
-    card.GetRect().Place(anchor::kTop, {0, -kHeaderHeight - kSmall},
-                         {kCardWidth, kLarge + kPortraitSize + kCaptionHeight + kLarge});
+    LayoutRect& rect = card.GetRect();
+    rect.anchorMin = anchor::kCenter;
+    rect.anchorMax = anchor::kTop;
+    rect.SetOffsetMin({-kCardWidth / 2, kFromMiddle});
+    rect.SetOffsetMax({kCardWidth / 2, -kHeaderHeight});
     AddPortrait(card, profile);
 
     const auto addCaption = [&](std::string name, std::string text, const TextStyle& style) -> Text& {
@@ -49,7 +55,8 @@ void AddIdentityCard(SceneObject& area, MyProfile& profile) {
 
 void AddActions(MainScene& scene, SceneObject& area, MyProfile& profile) {
     SceneObject& card = AddStackedCard(area, "Actions", kCardWidth);
-    card.GetRect().Place(anchor::kBottom, {0, kHuge}, {kCardWidth, 0});
+    card.GetRect().pivot = anchor::kTop;
+    card.GetRect().anchoredPosition.y = -kFromMiddle;
 
     Button& pick = AddButton(card, "ChangePicture", "Change picture", kPrimaryButton, "photo_camera");
     pick.onClick.Subscribe(profile, &MyProfile::StartPhotoSelection);
@@ -76,7 +83,7 @@ void AddActions(MainScene& scene, SceneObject& area, MyProfile& profile) {
 
 void BuildProfilePage(MainScene& scene) {
     auto [profile, page, area] =
-        scene.AddScreen<MyProfile>("MyProfile", ScreenType::MyProfile, BackgroundType::Bricks);
+        scene.AddScreen<MyProfile>("MyProfile", ScreenType::MyProfile, BackgroundType::BricksDark);
     scene.registry.MyProfile = profile;
     AddPageTitle(area, "My Profile");
     AddBackButton(area, ScreenType::MainMenu);

@@ -2,6 +2,7 @@
 
 #include "platform/config/Config.h"
 #include "platform/credentials/Credentials.h"
+#include "platform/workers/WorkerPool.h"
 #include "shell/GameController.h"
 
 using namespace std::chrono_literals;
@@ -52,10 +53,13 @@ void ScriptedGame::Arrange(const std::string& script, const Ending& ending) {
 }
 
 void ScriptedGame::Settle() {
+    const auto isQuiet = [this] {
+        return !http->IsBusy() && !platform::Get<platform::WorkerPool>().IsBusy();
+    };
     do {
-        game.WaitUntil([this] { return !http->IsBusy(); });
+        game.WaitUntil(isQuiet);
         game.Step(2);
-    } while (http->IsBusy());
+    } while (!isQuiet());
 }
 
 void ScriptedGame::Open(ScreenType screen) {

@@ -35,7 +35,6 @@ protected:
         platform::ReplaceFile(file, content);
         game.Tap("ChangePicture");
         platform::DesktopImagePicker::Current()->Choose(file);
-        game.Step(3);
         Settle();
     }
 

@@ -14,6 +14,7 @@
 #include "platform/permissions/ScriptedPermissions.h"
 #include "platform/settings/FileSettings.h"
 #include "platform/url/RecordingUrlOpener.h"
+#include "platform/workers/WorkerPool.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ Harness::Harness(const HarnessOptions& options, const std::function<void(platfor
     folders.WriteBelow(dataFolder);
     services.Provide<Config>();
     services.Provide<StoredSettings, FileSettings>(folders.persistentData / "settings.json");
+    services.Provide<WorkerPool>();
     services.Provide<Http, CurlHttp>();
     services.Provide<Permissions, ScriptedPermissions>();
     services.Provide<UrlOpener, RecordingUrlOpener>();
@@ -119,9 +121,12 @@ void Harness::Wait(float seconds) {
 
 void Harness::WaitUntil(const std::function<bool()>& condition, float mostSeconds) {
     auto& http = platform::Get<platform::Http>();
+    auto& workers = platform::Get<platform::WorkerPool>();
     const auto giveUp = std::chrono::steady_clock::now() + kNetworkPatience;
     for (int framesLeft = RoundToInt(mostSeconds / kFrameTime); !condition(); Step()) {
-        if (http.IsBusy() && std::chrono::steady_clock::now() < giveUp)
+        if (workers.IsBusy())
+            workers.WaitForProgress();
+        else if (http.IsBusy() && std::chrono::steady_clock::now() < giveUp)
             http.WaitForProgress();
         else if (framesLeft-- <= 0)
             Fail(fmt::format("What the test waits for has not happened within {} s", mostSeconds));
