@@ -40,8 +40,9 @@ protected:
         TapOn(card, "Extend");
         game.Wait(seconds);
         EXPECT_EQ(Volume(), 0);
-        game.Tap("HouseAd/CloseAd");
+        game.PressKey(engine::Key::Escape);
         Pass(2);
+        EXPECT_EQ(game.CurrentScreen(), ScreenType::Competition) << "the back key was the ad's";
     }
 
     const std::set<int>& Liked() const {
