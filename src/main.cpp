@@ -1,8 +1,11 @@
 #include "engine/Application.h"
 #include "localbackend/LocalBackend.h"
+#include "platform/advertising/HouseAds.h"
+#include "platform/analytics/LogAnalytics.h"
 #include "platform/camera/NoCamera.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/config/Config.h"
+#include "platform/consent/LocalConsent.h"
 #include "platform/credentials/KeyringCredentials.h"
 #include "platform/files/Folders.h"
 #include "platform/http/CurlHttp.h"
@@ -84,6 +87,9 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     services.Provide<ImagePicker, DesktopImagePicker>(folders.pictures);
     services.Provide<DeviceCamera, NoCamera>();
     services.Provide<UrlOpener, DesktopUrlOpener>();
+    services.Provide<Advertising, HouseAds>();
+    services.Provide<Consent, LocalConsent>();
+    services.Provide<Analytics, LogAnalytics>();
 }
 
 void Play(const CommandLine& commandLine) {

@@ -124,6 +124,9 @@ void CutHair::AdjustScalpPolygon(CharacterInfo& character) {
 void CutHair::BeginHaircut() {
     white::pages->CharacterScaleUp->RectScaleWithScreen->SetEnabled(false);
     inIntro = false;
+    for (Button* button : {ZoomInButton, ZoomOutButton, PictureButton})
+        button->interactable = true;
+    Show(MiddleHintToStartGame, true);
 }
 
 void CutHair::ToggledOnFromMainMenu() {

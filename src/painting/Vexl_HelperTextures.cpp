@@ -62,7 +62,7 @@ void SaveTexture(const engine::Texture* texture, const std::string& saveName, bo
 
 TexturePtr LoadTexture(TexturePtr texture, const std::string& saveName) {
     const auto bytes = platform::FromBase64(platform::Get<platform::StoredSettings>().GetString(saveName));
-    if (!bytes)
+    if (!bytes || bytes->empty())
         return texture;
     const TexturePtr target = texture ? texture : std::make_shared<engine::Texture>();
     return engine::DecodeImage(*bytes, *target) ? target : texture;

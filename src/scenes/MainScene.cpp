@@ -100,8 +100,13 @@ void BuildMainScene() {
     BuildProfilePage(scene);
 
     // Community
+    BuildCommunityPage(scene);
 
     // Advertising, missions, rating and notices
+    BuildAdvertising(scene);
+    BuildMissionBoard(scene);
+    BuildRatingPage(scene);
+    BuildMenuServices(scene);
 
     // Over every page
     BuildToast(scene);

@@ -99,8 +99,13 @@ void BuildAccountForms(MainScene& scene);
 void BuildProfilePage(MainScene& scene);
 
 // Community
+void BuildCommunityPage(MainScene& scene);
 
 // Advertising, missions, rating and notices
+void BuildAdvertising(MainScene& scene);
+void BuildMissionBoard(MainScene& scene);
+void BuildRatingPage(MainScene& scene);
+void BuildMenuServices(MainScene& scene);
 
 // Over every page
 void BuildToast(MainScene& scene);

@@ -1,7 +1,7 @@
 #include "shell/Scalers.h"
 
 #include "engine/Screen.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 
@@ -41,8 +41,10 @@ void InputFontSizeScaler::OnFrame() {
 
 void RectHeightScaler::OnFrame() {
     if (screenSize.Changed() || sizeMultiplier != currentSizeMultiplier) {
-        rect->sizeDelta.y =
-            static_cast<float>(RoundToInt(sizeMultiplier * baseRectHeight * Screen::InterfaceScale()));
+        const float scale = Screen::InterfaceScale();
+        const auto pixels = static_cast<float>(RoundToInt(sizeMultiplier * baseRectHeight * scale));
+        const auto* area = rect->Owner().GetInParents<CanvasScaler>();
+        rect->sizeDelta.y = area && area->IsEnabled() ? pixels / scale : pixels;
         currentSizeMultiplier = sizeMultiplier;
     }
     if (!restOfTheSpace || !parent)

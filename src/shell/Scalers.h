@@ -10,7 +10,7 @@ class TextInput;
 } // namespace engine
 
 // Components that size interface elements to the screen. They give pixels, so they belong outside any
-// `CanvasScaler`, or the factor would count twice; `GridResizer` works anywhere.
+// `CanvasScaler`, or the factor would count twice; `RectHeightScaler` and `GridResizer` work anywhere.
 
 /// Remembers the screen size that a scaler last acted on.
 class ScreenSizeWatch {

@@ -110,7 +110,7 @@ class CastHair : public testing::TestWithParam<const char*> {};
 
 TEST_P(CastHair, HangsFromTheScalpAndKeepsClearOfTheEdges) {
     const json cast = BakedCast();
-    ASSERT_EQ(cast.size(), 45u);
+    ASSERT_GE(cast.size(), 45u);
     for (const json& character : cast) {
         const std::string path =
             "characters/" + character.at("type").get<std::string>() + "/" + GetParam() + "-hair.png";

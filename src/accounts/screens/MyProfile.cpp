@@ -2,6 +2,7 @@
 
 #include "accounts/AccountManager.h"
 #include "accounts/PHPPaths.h"
+#include "community/Competition.h"
 #include "engine/assets/Photo.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -72,7 +73,16 @@ void MyProfile::ShowPicture(Sprite picture) {
     profileImage->sprite = std::move(picture);
 }
 
-void MyProfile::FetchPicture() {}
+void MyProfile::FetchPicture() {
+    if (!Manager().AccountInfo)
+        return;
+    const std::string address =
+        accounts::ProfilePictureAddress(accounts::ProfilePictureName(Manager().AccountInfo->username));
+    Competition& browser = *white::pages->Competition;
+    browser.neededImages.insert(address);
+    StartRoutine(
+        browser.GetImage(address, 0, false, false, std::bind_front(&MyProfile::ShowPicture, this), 0));
+}
 
 void MyProfile::StartPhotoSelection() {
     auto& permissions = platform::Get<platform::Permissions>();

@@ -116,7 +116,10 @@ Device::Device(const Window& window) : window(window) {
         SDL_SetRenderDrawBlendMode(created, SDL_BLENDMODE_BLEND);
 }
 
-Device::~Device() = default;
+Device::~Device() {
+    // SDL leaks a command when it destroys a renderer that is still drawing into a texture.
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+}
 
 DeviceTexture& Device::Own(std::shared_ptr<DeviceTexture>& slot) const {
     // The texture may have been drawn by an earlier application.

@@ -54,6 +54,7 @@ void SceneList::ChangeSceneIfDue() {
             const BuildScope scope;
             entry.build();
         }
+        platform::LogInfo("Loaded the scene {}", entry.name);
         onLoaded(entry.name);
     });
     finishing->Finish();

@@ -6,6 +6,10 @@
 
 namespace painting {
 
+/// A stamp's edges are drawn back by this much of a pixel. They often run exactly through a row of pixels,
+/// and rounding alone would then decide whether that row is painted.
+inline constexpr float kEdgeSlack = 1.f / 1024;
+
 /// The stamp being painted: what `Vexl_Brush::Paint` hands to the painters. The textures are only valid
 /// during that call.
 struct Stamp {

@@ -68,7 +68,7 @@ void SampleDetail(const engine::Texture& detail, engine::Vec2i start, int count,
 /// Narrows a run of pixels to those inside the stamp, by the same sums as `Vexl_Brush::IsInsideShape`.
 void TrimToShape(int& first, int& count, float scale, float offset) {
     const auto isInside = [&](int pixel) {
-        const float coord = offset + scale * static_cast<float>(pixel);
+        const float coord = offset + scale * static_cast<float>(pixel) + kEdgeSlack * scale;
         return coord >= 0 && coord < 1;
     };
     for (; count > 0 && !isInside(first); --count)

@@ -97,6 +97,14 @@ bool Vexl_Brush::CalculateRect(Vexl_Rect& rect) {
     return true;
 }
 
+bool Vexl_Brush::IsInsideShape(const Vexl_Matrix& inverseMatrix, int x, int y, Vec2& shapeCoord) {
+    const Vexl_Matrix& m = inverseMatrix;
+    shapeCoord = m.MultiplyPoint(static_cast<float>(x), static_cast<float>(y));
+    const float u = shapeCoord.x + kEdgeSlack * (std::abs(m.m00) + std::abs(m.m01));
+    const float v = shapeCoord.y + kEdgeSlack * (std::abs(m.m10) + std::abs(m.m11));
+    return u >= 0 && u < 1 && v >= 0 && v < 1;
+}
+
 engine::Color Vexl_Brush::SampleRepeat(const engine::Texture& texture, float u, float v) {
     return texture.SampleBilinear({std::fmod(u, 1.f), std::fmod(v, 1.f)});
 }

@@ -56,10 +56,8 @@ public:
 
     /// The pixels that the current stamp may touch. False, with `rect` left alone, when it has no area.
     static bool CalculateRect(Vexl_Rect& rect);
-    static bool IsInsideShape(const Vexl_Matrix& inverseMatrix, int x, int y, engine::Vec2& shapeCoord) {
-        shapeCoord = inverseMatrix.MultiplyPoint(static_cast<float>(x), static_cast<float>(y));
-        return shapeCoord.x >= 0 && shapeCoord.x < 1 && shapeCoord.y >= 0 && shapeCoord.y < 1;
-    }
+    /// A pixel on the stamp's lower or left edge is inside, and one on the opposite edge is not.
+    static bool IsInsideShape(const Vexl_Matrix& inverseMatrix, int x, int y, engine::Vec2& shapeCoord);
     static engine::Color SampleRepeat(const engine::Texture& texture, float u, float v);
 
     // The painters of the blend modes; see BlendPainters.h.

@@ -1,7 +1,10 @@
 #include "support/game/Game.h"
 
 #include "localbackend/LocalBackend.h"
+#include "platform/advertising/HouseAds.h"
+#include "platform/analytics/LogAnalytics.h"
 #include "platform/camera/NoCamera.h"
+#include "platform/consent/LocalConsent.h"
 #include "platform/credentials/MemoryCredentials.h"
 #include "platform/files/Folders.h"
 #include "platform/picker/DesktopImagePicker.h"
@@ -17,6 +20,9 @@ void ProvideGameServices(platform::Services& services) {
     using namespace platform;
     services.Provide<ImagePicker, DesktopImagePicker>(Get<Folders>().pictures);
     services.Provide<DeviceCamera, NoCamera>();
+    services.Provide<Advertising, HouseAds>();
+    services.Provide<Consent, LocalConsent>();
+    services.Provide<Analytics, LogAnalytics>();
 }
 
 /// The local server comes last, so that a test that configures hosts of its own does without it.

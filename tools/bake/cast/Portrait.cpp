@@ -59,11 +59,13 @@ Picture RenderMannequin(const FigureView& figure) {
         const std::optional<Vertex> surface = figure.At(x, y);
         if (!surface)
             return vec4(0);
-        if (surface->material == Material::Glossy && surface->position.y > -1.25f)
-            return surface->position.z > 0.5f ? vec4(kPlaster, 1) : vec4(0);
+        // Glasses melt into the face; earrings and a wheelchair are left out.
+        const float z = surface->position.z;
+        if (surface->material == Material::Glossy || z < -0.7f)
+            return z > 0.5f ? vec4(kPlaster, 1) : vec4(0);
         if (surface->material != Material::Skin)
             return vec4(0.62f, 0.72f, 0.74f, 1);
-        return vec4(mix(Colour(0.74f, 0.67f, 0.63f), kPlaster, Ramp(0.1f, 0.65f, surface->position.z)), 1);
+        return vec4(mix(Colour(0.74f, 0.67f, 0.63f), kPlaster, Ramp(0.1f, 0.65f, z)), 1);
     });
 }
 

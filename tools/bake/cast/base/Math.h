@@ -90,7 +90,7 @@ struct Bezier {
     }
 };
 
-/// The standard distributions differ between libraries; these give the same cast everywhere.
+/// The standard distributions differ between libraries; these depend on the character's name alone.
 class Random {
 public:
     explicit Random(std::string_view name) {

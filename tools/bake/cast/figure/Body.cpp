@@ -97,7 +97,7 @@ float Body::Skin(vec3 p) const {
 }
 
 float Body::Shoulders(vec3 p) const {
-    constexpr float kDepthRatio = 0.56f;
+    constexpr float kDepthRatio = 0.64f;
     const float y = -Blend(-p.y, -kHangY, 0.2f);
     const vec3 q(p.x, y, p.z - kNeckZ);
     const float collarY = marks.collarY;
@@ -105,7 +105,7 @@ float Body::Shoulders(vec3 p) const {
         Ellipsoid(q, {0, kHangY, 0}, {shoulderWidth, collarY - 0.27f - kHangY, shoulderWidth * kDepthRatio});
     const float arms =
         Limb(Mirrored(q), {0, collarY - 0.55f, 0}, {shoulderWidth - 0.66f, collarY - 0.86f, 0}, 0.4f, 0.46f);
-    const float slope = Limb(q, {0, collarY - 0.3f, -0.05f}, {0, -2.6f, 0}, neckRadius + 0.07f, 0.8f);
+    const float slope = Limb(q, {0, collarY - 0.3f, -0.05f}, {0, -2.6f, 0}, neckRadius + 0.07f, 0.86f);
     const float cape = Blend(Blend(dome, arms, 0.25f), slope, 0.3f);
     return std::max(cape, p.y - collarY + 0.05f + 0.2f * q.z);
 }

@@ -79,7 +79,7 @@ void AddEarrings(Mesh& mesh, const Body& body, Earrings kind) {
 void AddWheelchair(Mesh& mesh, const Body& body, const Outfit& outfit) {
     const Finish paint{Material::Glossy, outfit.frames};
     const float x = body.ShoulderWidth() + 0.14f;
-    constexpr float kBackZ = -0.98f;
+    constexpr float kBackZ = -1.08f;
     constexpr float kHandleY = -1.86f;
     const auto backrest = [&](vec3 p) {
         const vec3 beyond(std::abs(p.x) - x + 0.2f, p.y + 2.3f, std::abs(p.z - kBackZ));
@@ -92,7 +92,7 @@ void AddWheelchair(Mesh& mesh, const Body& body, const Outfit& outfit) {
         const vec3 foot(side * x, kFloorY, kBackZ - 0.1f);
         const vec3 bend(foot.x, kHandleY, foot.z);
         const vec3 grip = bend + vec3(side * 0.1f, 0.02f, -0.34f);
-        const vec3 gripEnd = grip + vec3(side * 0.18f, 0.02f, -0.46f);
+        const vec3 gripEnd = grip + vec3(side * 0.18f, 0.02f, -0.42f);
         mesh.AddTube(Trace(Bezier<vec3>{foot, bend - kUp * 0.2f, bend, grip}), 0.075f, paint);
         mesh.AddTube(std::array{grip, gripEnd}, 0.105f, kRubber);
         for (const float y : {-2.42f, -2.7f})
@@ -132,8 +132,8 @@ Mesh BuildFigure(const Character& character, const Body& body) {
     mesh.AddSolid([&](vec3 p) { return body.Skin(p); }, {-1.3f, -1.9f, -1.2f}, {1.3f, 1.1f, 1.4f}, 0.013f,
                   {Material::Skin, character.face.skin});
     Flush(mesh, body.Marks());
-    mesh.AddSolid([&](vec3 p) { return body.Cape(p); }, {-2.2f, kFloorY, -1.4f}, {2.2f, -1.2f, 1.3f}, 0.028f,
-                  {Material::Cape, outfit.cape});
+    mesh.AddSolid([&](vec3 p) { return body.Cape(p); }, {-2.2f, kFloorY, -1.55f}, {2.2f, -1.2f, 1.45f},
+                  0.028f, {Material::Cape, outfit.cape});
     AddCollar(mesh, body, outfit);
     ShadeCreases(mesh, body);
     for (Vertex& vertex : mesh.vertices)

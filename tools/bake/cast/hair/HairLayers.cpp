@@ -72,11 +72,13 @@ vec4 Undercoat(const FigureView& figure, int x, int y, Colour colour, float shad
 /// locks.
 void AddShadow(Picture& hair, const FigureView& figure, Colour colour) {
     const Colour shadow = mix(Colour(0.2f, 0.06f, 0.07f), Colour(0.3f, 0.16f, 0.18f), Luma(colour));
-    const Grid<float> soft =
-        Blur(Tabulate(kPictureSize, kPictureSize, [&](int x, int y) { return hair(x, y).a; }), 5);
+    // Hair that is seen beside the figure mostly hangs behind it, and throws no shadow on it.
+    const auto onFigure = [&](int x, int y) { return figure.Depth()(2 * x, 2 * y) > kFar; };
+    const auto caster = [&](int x, int y) { return onFigure(x, y) ? hair(x, y).a : 0; };
+    const Grid<float> soft = Blur(Tabulate(kPictureSize, kPictureSize, caster), 5);
     for (int y = 0; y < kPictureSize; ++y)
         for (int x = 0; x < kPictureSize; ++x)
-            if (figure.Depth()(2 * x, 2 * y) > kFar)
+            if (onFigure(x, y))
                 hair(x, y) =
                     Over(hair(x, y), vec4(shadow, 1) * (0.45f * std::max(soft.Nearest(x, y - 4), 0.f)));
 }

@@ -19,7 +19,7 @@ struct Lock {
     float radius = 0.12f;
     /// Thickness as a share of width.
     float flatness = 0.45f;
-    /// The radius at the tip, as a share of `radius`.
+    /// How full the end is: 0 comes to a point.
     float tip = 0.15f;
     /// The radius at the root, as a share of `radius`.
     float root = 1;

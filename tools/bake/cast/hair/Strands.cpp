@@ -5,6 +5,9 @@ namespace {
 
 constexpr float kStrandRadius = 0.0058f;
 
+/// For each unit of a lock's radius.
+constexpr float kStrandsAUnit = 360;
+
 class Spinner {
 public:
     Spinner(const Character& character, const Growth& growth)
@@ -107,37 +110,39 @@ private:
 
     void Bundle(const Lock& lock) {
         const std::vector<Frame> frames = Frames(lock.knots);
-        const float knots = float(lock.knots.size());
-        const float taperShare = std::min(1.f, 1.5f / PathLength(lock.knots));
-        const float taperFrom = std::max(0.25f, 1 - 1.f / PathLength(lock.knots));
-        for (int n = int(lock.radius * 360); n > 0; --n) {
+        const float whole = PathLength(lock.knots);
+        for (int n = int(lock.radius * kStrandsAUnit); n > 0; --n) {
             const float angle = random.Between(0, kTurn);
             const vec2 seat = vec2(std::cos(angle), std::sin(angle)) * std::sqrt(random.Between(0.15f, 1));
             const vec3 root = lock.knots[0].position + frames[0].across * (seat.x * lock.radius * lock.root);
             if (lock.onScalp && growth.Mane(root) < random.Between(0.15f, 0.7f))
                 continue;
-            const float stray = random.Chance(0.006f) ? random.Between(0.08f, 0.2f) : 0;
-            const float radius = kStrandRadius * (stray > 0 ? 0.5f : random.Between(0.8f, 1.35f));
-            // Towards the end, strands part into a few wisps.
-            const float drift = std::round(seat.x * 1.4f) * (0.22f + lock.tip);
-            const float shortfall =
-                taperShare * (random.Between(0, 0.12f) + 0.3f * std::abs(drift) * (1 - 2 * lock.tip));
             const std::size_t first = strands.size();
-            Add(lock.knots, 1 - shortfall, Tone(0.13f), random.Between(0.55f, 1.15f), [&](int i, float t) {
-                const float along = i / knots;
-                const float narrowing = std::max(0.f, (along - taperFrom) / (1 - taperFrom));
-                const float girth = lock.radius * mix(lock.root, 1.f, Ramp(0, 0.25f, along));
-                const float gathered = (1 - 0.6f * lock.tip) * Ramp(0, 1.05f, narrowing);
-                const vec3 across =
-                    frames[i].across * (mix(seat.x, drift, gathered) + Sign(seat.x) * 8 * stray * t * t);
-                const vec3 up =
-                    frames[i].up * (seat.y * lock.flatness * Ramp(-1, 4, float(i)) * (1 - gathered));
-                return Place{(across + up) * girth, across * 0.45f + up * 0.45f,
-                             radius *
-                                 (0.3f + 0.7f * Ramp(1, 1 - 0.3f * taperShare, t) * Ramp(-1, 2, float(i)))};
-            });
+            AddToBundle(lock, frames, whole, seat);
             Stagger(strands[first], lock);
         }
+    }
+
+    /// `seat` is the strand's place in the cross-section of a lock that is `whole` long.
+    void AddToBundle(const Lock& lock, std::span<const Frame> frames, float whole, vec2 seat) {
+        const float endShare = std::min(1.f, 1.5f / whole);
+        const float taperFrom = std::max(0.25f, 1 - 1 / whole);
+        const float stray = random.Chance(0.006f) ? Sign(seat.x) * random.Between(0.6f, 1.6f) : 0;
+        const float radius = kStrandRadius * (stray != 0 ? 0.5f : random.Between(0.8f, 1.35f));
+        // Towards the end, strands part into three wisps, the outer ones shorter.
+        const float wisp = std::round(seat.x * 1.4f) * (0.22f + lock.tip);
+        const float shortfall =
+            endShare * (random.Between(0, 0.12f) + 0.3f * std::abs(wisp) * (1 - 2 * lock.tip));
+        const float gloss = random.Between(0.55f, 1.15f);
+        Add(lock.knots, 1 - shortfall, Tone(0.13f), gloss, [&](int i, float t) {
+            const float along = float(i) / lock.knots.size();
+            const float girth = lock.radius * mix(lock.root, 1.f, Ramp(0, 0.25f, along));
+            const float gathered = (1 - 0.6f * lock.tip) * Ramp(taperFrom, 1.03f, along);
+            const vec3 across = frames[i].across * (mix(seat.x, wisp, gathered) + stray * t * t);
+            const vec3 up = frames[i].up * (seat.y * lock.flatness * Ramp(-1, 4, float(i)) * (1 - gathered));
+            const float body = Ramp(1, 1 - 0.3f * endShare, t) * Ramp(-1, 2, float(i));
+            return Place{(across + up) * girth, (across + up) * 0.45f, radius * mix(0.3f, 1.f, body)};
+        });
     }
 
     /// Moves a strand's root back along the skin, so that a lock does not start in a straight edge.

@@ -29,6 +29,27 @@ float Layer(vec3 root) {
     return Ramp(-0.7f, 1.05f, root.y);
 }
 
+/// Away from a parting that ends at the crown, and then down.
+struct PartedFlow {
+    float partingX;
+    float side;
+    float sweepBack;
+    /// How far it flares beside the head, and draws in again below it.
+    float flare;
+    float narrowing;
+
+    vec3 operator()(vec3 p) const {
+        const float behindCrown = std::min(p.z + 0.3f, 0.f);
+        const vec3 parted =
+            Unit({side * (std::abs(p.x - partingX) + 0.02f), 0, behindCrown}) + vec3(0, -0.3f, -sweepBack);
+        // Before the shoulders are reached, it has chosen the chest or the back.
+        const float pastShoulder = 0.3f * Sign(p.z + 0.02f) * Bell(p.z, 0.7f) * Ramp(-0.9f, -1.5f, p.y);
+        const vec3 hanging(-narrowing * p.x * Ramp(-0.5f, -1.1f, p.y), -1, pastShoulder);
+        return mix(parted, hanging + AwayFromHead(p) * flare * Ramp(-1.7f, -0.9f, p.y),
+                   Ramp(0.85f, -0.05f, p.y));
+    }
+};
+
 } // namespace
 
 Stylist::Stylist(const Character& character, const Body& body, const Growth& growth)
@@ -110,6 +131,7 @@ bool Stylist::AddToFringe(vec3 root) {
 void Stylist::Loose() {
     const float partingX = 0.45f * hair.parting;
     const bool curled = hair.texture == HairTexture::Ringlets;
+    const float raggedness = hair.texture == HairTexture::Straight ? 0.1f + 0.15f * hair.length : 0.38f;
     const float hemY = mix(-1.3f, -2.85f, hair.length);
     for (const vec3 root : Roots()) {
         if (AddToFringe(root))
@@ -117,30 +139,18 @@ void Stylist::Loose() {
         const float side = Sign(root.x - partingX * Ramp(-0.9f, -0.2f, root.z));
         const float spread = 0.16f * hair.volume * random.Between(0.3f, 1.4f);
         const float back = random.Between(0.05f, 0.3f);
-        const auto flow = [=, this](vec3 p) {
-            const float behindCrown = std::min(p.z + 0.3f, 0.f);
-            const vec3 parted =
-                Unit({side * (std::abs(p.x - partingX) + 0.02f), 0, behindCrown}) + vec3(0, -0.3f, -back);
-            // Before the shoulders are reached, it has chosen the chest or the back.
-            const vec3 aside(-0.12f * p.x * Ramp(-0.5f, -1.1f, p.y) * hair.length, 0,
-                             0.3f * Sign(p.z + 0.02f) * Bell(p.z, 0.7f) * Ramp(-0.9f, -1.5f, p.y));
-            return mix(parted, aside - kUp + AwayFromHead(p) * spread * Ramp(-1.7f, -0.9f, p.y),
-                       Ramp(0.85f, -0.05f, p.y));
-        };
+        const PartedFlow flow{partingX, side, back, spread, 0.12f * hair.length};
         const float layered = Layer(root) * random.Between(0, 0.4f) * hair.length +
                               0.3f * hair.length * Ramp(-0.9f, 0.5f, root.z) +
                               (curled ? random.Between(0, 0.5f) * Layer(root) : 0);
-        const Comb comb{
-            .flow = flow,
-            .hemY = hemY +
-                    random.Between(0, hair.texture == HairTexture::Straight ? 0.1f + 0.15f * hair.length
-                                                                            : 0.38f) +
-                    layered,
-            .height = 0.03f + mix(0.11f, 0.3f, hair.volume) * Layer(root) *
-                                  (curled ? random.Between(0.55f, 1.25f) : random.Between(0.88f, 1.08f)),
-            .rise = 0.36f,
-            .roundFace = side,
-            .margin = random.Between(0, 12)};
+        const float ragged = random.Between(0, raggedness);
+        const float depth = curled ? random.Between(0.55f, 1.25f) : random.Between(0.88f, 1.08f);
+        const Comb comb{.flow = flow,
+                        .hemY = hemY + ragged + layered,
+                        .height = 0.03f + mix(0.11f, 0.3f, hair.volume) * Layer(root) * depth,
+                        .rise = 0.36f,
+                        .roundFace = side,
+                        .margin = random.Between(0, 12)};
         // Locks start a little over the parting, which closes it.
         Lock& lock = Add(Drape(body, root - vec3(0.05f * side * Bell(root.x - partingX, 0.25f), 0, 0), comb));
         lock.tip = 0.15f;

@@ -36,6 +36,7 @@ private:
     void Gather(vec3 root, vec3 tie);
     void Band(vec3 centre, vec3 axis, float radius);
     void Tail(vec3 tie, float fullness);
+    void Bunch(const std::vector<Knot>& spine, float fullness);
     void Plait(const std::vector<Knot>& spine, float radius);
     void Bun(vec3 tie, float radius);
     void Puff(vec3 tie, float radius);

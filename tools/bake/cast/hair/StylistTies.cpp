@@ -42,7 +42,7 @@ void Stylist::Tied() {
         if (hanging)
             Tail(tie, size);
         else if (hair.texture == HairTexture::Coils)
-            Puff(tie, (pair ? 0.6f : 0.53f) * size);
+            Puff(tie, (pair ? 0.6f : 0.58f) * size);
         else
             Bun(tie, 0.47f * size);
     }
@@ -91,7 +91,7 @@ void Stylist::Tail(vec3 tie, float fullness) {
     const float hemY = mix(-1.1f, -2.55f, hair.length);
     if (hair.texture == HairTexture::Braids) {
         const vec3 end =
-            hair.style == HairStyle::Pigtails ? vec3(tie.x * 1.3f, hemY, 0.95f) : vec3(0.3f, hemY, -1.45f);
+            hair.style == HairStyle::Pigtails ? vec3(tie.x * 1.3f, hemY, 1.02f) : vec3(0.3f, hemY, -1.45f);
         const vec3 waist =
             hair.style == HairStyle::Pigtails ? vec3(tie.x * 1.4f, -1.45f, 0.65f) : vec3(0.5f, 0.3f, -1.7f);
         Plait(Follow({tie - axis * 0.12f, tie + axis * (0.3f + 0.7f * std::max(axis.y, 0.f)), waist, end}),
@@ -104,6 +104,11 @@ void Stylist::Tail(vec3 tie, float fullness) {
         Resample(Follow({tie - axis * 0.05f, tie + axis * (single ? 1.25f : 0.95f),
                          vec3(foot.x * 1.05f, 0.5f, foot.z * (single ? 1.15f : 1)), foot}),
                  0.04f);
+    Bunch(spine, fullness);
+    Band(tie + axis * 0.1f, axis, 0.19f);
+}
+
+void Stylist::Bunch(const std::vector<Knot>& spine, float fullness) {
     const std::vector<Frame> frames = Frames(spine);
     const std::size_t first = locks.size();
     const int count = hair.texture == HairTexture::Locs ? 36 : 70;
@@ -126,7 +131,6 @@ void Stylist::Tail(vec3 tie, float fullness) {
         Flick(lock.knots, random.Between(0, 0.14f));
     }
     FormTresses(5, 0.6f, first);
-    Band(tie + axis * 0.1f, axis, 0.19f);
 }
 
 void Stylist::Plait(const std::vector<Knot>& spine, float radius) {
@@ -185,17 +189,17 @@ void Stylist::Bun(vec3 tie, float radius) {
 void Stylist::Puff(vec3 tie, float radius) {
     constexpr int kCount = 280;
     const vec3 axis = Unit(tie);
-    const vec3 centre = tie + axis * (0.64f * radius);
+    const vec3 centre = tie + axis * (0.5f * radius);
     for (int i = 0; i < kCount; ++i) {
         const vec3 outward = SpreadDirection(i, kCount);
-        if (dot(outward, axis) < -0.42f)
+        if (dot(outward, axis) < -0.45f)
             continue;
         Lock& lock =
             Add({{centre, outward}, {centre + outward * (radius * random.Between(0.86f, 1.04f)), outward}});
         lock.onScalp = false;
         lock.tip = 1;
     }
-    Band(tie - axis * 0.02f, axis, 0.66f * radius);
+    Band(tie - axis * 0.02f, axis, 0.72f * radius);
 }
 
 } // namespace bake::cast

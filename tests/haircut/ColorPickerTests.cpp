@@ -1,0 +1,89 @@
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "painting/Vexl_Painter.h"
+#include "painting/picker/ColorPicker.h"
+#include "painting/picker/PickAreas.h"
+#include "support/game/Barber.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class ColorPicking : public testing::Test {
+protected:
+    ColorPicking() {
+        game.Haircut().WaitForLoadTime = 0;
+        game.Choose(CharacterType::WhiteFemale);
+        game.WaitForScreen(ScreenType::CutHair);
+        game.WaitUntil([&] { return game.CanTap(game.Find("BottomBarMain/Tools")); });
+        game.Take("Brush");
+        game.Step(2);
+    }
+
+    Color BrushColor() const { return game.Haircut().Vexl_Painter->Brush.Color; }
+    Rect AreaOf(std::string_view name) const { return ScreenRect(game.Find(name).GetRect()); }
+
+    static float Difference(Color a, Color b) {
+        return glm::distance(Vec3{a.r, a.g, a.b}, Vec3{b.r, b.g, b.b});
+    }
+
+    support::Barber game;
+};
+
+TEST_F(ColorPicking, TheBrushGetsTheColourUnderTheFingerOnEveryScreen) {
+    const float strength = BrushColor().a;
+    EXPECT_EQ(BrushColor(), (Color{1, 0, 0, strength}));
+
+    for (const Vec2i& size : {Vec2i{540, 960}, {450, 1000}, {900, 1200}}) {
+        SCOPED_TRACE(size.x);
+        game.Resize(size);
+        game.Step(3);
+        const Rect square = AreaOf("ColorSquare");
+        const Vec2 onBar{size.x * 0.6f, AreaOf("HueBar").Center().y};
+        const Vec2 onSquare = square.Min() + square.Size() * Vec2{0.7f, 0.4f};
+        game.TapAt({size.x * 0.3f, onBar.y});
+        game.Drag(square.Center(), square.Max() + 60.f);
+        EXPECT_LT(Difference(BrushColor(), Color::FromHsv(0.3f, 1, 1)), 0.01f);
+        EXPECT_LT(glm::distance(AreaOf("ColorHandle").Center(), square.Max()), 1);
+
+        const Color shownOnBar = Application::CaptureScreen()->GetPixel(onBar.x, onBar.y);
+        game.TapAt(onBar);
+        EXPECT_LT(Difference(BrushColor(), shownOnBar), 0.05f);
+        const Color shownOnSquare = Application::CaptureScreen()->GetPixel(onSquare.x, onSquare.y);
+        game.TapAt(onSquare);
+        EXPECT_LT(Difference(BrushColor(), shownOnSquare), 0.05f);
+        EXPECT_LT(glm::distance(AreaOf("HueHandle").Center(), onBar), 1);
+        game.SaveFrame("color-picker-" + std::to_string(size.x));
+    }
+    EXPECT_EQ(BrushColor().a, strength);
+    EXPECT_EQ(game.Haircut().totalUndosAvailable, 1) << "picking must not paint";
+}
+
+TEST_F(ColorPicking, HandleSizesRoundHalvesToEven) {
+    auto& circle = *game.Find("HueHandle").Get<PickerCircle>();
+    circle.baseRectSize = 50;
+    game.Resize({1080, 1920});
+    game.Step(2);
+    EXPECT_EQ(circle.rect->sizeDelta, Vec2{104});
+    EXPECT_EQ(circle.proceduralImage->borderWidth, 13);
+}
+
+TEST_F(ColorPicking, NoNaNIsStored) {
+    ColorPicker& picker = *game.Pages().ColorPicker;
+    picker.ChooseHue(NAN);
+    picker.ChooseBrightness(INFINITY);
+    picker.ChooseSaturation(NAN);
+    EXPECT_EQ(BrushColor().WithAlpha(1), Color::White());
+
+    auto& bar = *game.Find("HueBar").Get<PickHue>();
+    bar.PickRect->sizeDelta = {};
+    bar.OnPointerDown({});
+    game.Step();
+    EXPECT_EQ(bar.hue, 0);
+    EXPECT_EQ(picker.hue, 0);
+}
+
+} // namespace

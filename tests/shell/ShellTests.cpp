@@ -1,0 +1,187 @@
+#include "engine/assets/Assets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/MemoryCleaner/EmergencyGarbageCollector.h"
+#include "platform/log/MemoryLog.h"
+#include "scenes/Widgets.h"
+#include "shell/GameController.h"
+#include "shell/Loading.h"
+#include "shell/Music.h"
+#include "shell/Scalers.h"
+#include "shell/ScreenBackground.h"
+#include "shell/Screens/Dialog/DialogBox.h"
+#include "shell/Toast.h"
+#include "support/TempFolder.h"
+#include "support/game/Game.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using support::Game;
+using testing::ElementsAre;
+
+TEST(Navigation, ALateBackdropShowsNeitherItselfNorItsPage) {
+    Game game;
+    game.Pages().GameController->GoTo(ScreenType::Settings);
+    EXPECT_THAT(game.ShownPages(), testing::IsEmpty()) << "no page over the wrong backdrop";
+    game.Pages().GameController->GoTo(ScreenType::MainMenu);
+    game.Wait(1);
+    EXPECT_THAT(game.ShownPages(), ElementsAre(ScreenType::MainMenu));
+    EXPECT_EQ(game.Pages().ScreenBackground->currentlyShownBG, BackgroundType::Entrance);
+
+    game.Pages().GameController->GoTo(ScreenType::Settings);
+    game.WaitForScreen(ScreenType::Settings);
+    game.Pages().GameController->GoTo(ScreenType::HowToPlay);
+    EXPECT_THAT(game.ShownPages(), ElementsAre(ScreenType::HowToPlay)) << "the same backdrop needs no wait";
+}
+
+TEST(Navigation, APageWhoseBackdropFailsIsShownOverTheOldOne) {
+    for (const char* address : {"backdrops/Missing.png", "data/help.json"}) {
+        Game game({}, Game::Start::AtLoader);
+        game.WaitUntil([] { return white::pages != nullptr; });
+        game.Pages().ScreenBackground->backgrounds.push_back({BackgroundType::BricksDark, address});
+        game.Wait(1);
+
+        game.Tap("Menu/Settings");
+        game.WaitForScreen(ScreenType::Settings);
+        EXPECT_EQ(game.Pages().ScreenBackground->currentlyShownBG, BackgroundType::Entrance);
+        EXPECT_TRUE(game.Log().Contains("The backdrop BricksDark could not be loaded"));
+    }
+}
+
+TEST(Music, FollowsTheSwitchAndRemembersItAcrossARestart) {
+    const support::TempFolder folder;
+    {
+        Game game({.dataFolder = folder.Path()});
+        Music& music = *game.Pages().Music;
+        EXPECT_FALSE(music.MusicSource->IsPlaying());
+        game.Tap("Menu/Settings");
+        game.WaitForScreen(ScreenType::Settings);
+        game.Tap("MusicSwitch");
+        game.Wait(2);
+        EXPECT_EQ(music.MusicSource->clip, music.songInfos.back().Clip);
+
+        game.Tap("MusicSwitch");
+        const float pausedAt = music.MusicSource->Position();
+        game.Wait(5);
+        game.Tap("MusicSwitch");
+        EXPECT_NEAR(music.MusicSource->Position(), pausedAt, 0.1f);
+        game.Wait(music.MusicSource->ClipLength());
+        EXPECT_EQ(game.TextOf("SongTitle"), music.songInfos.front().Title)
+            << "after the last song, the first";
+
+        const float volume = music.MusicSource->volume;
+        music.ShowingRewardedAd(true);
+        game.Wait(1);
+        EXPECT_EQ(music.MusicSource->volume, 0);
+        music.RewardedAdComplete();
+        game.Step();
+        EXPECT_NEAR(music.MusicSource->volume, volume * 5 / 30, 1e-4f);
+    }
+    Game game({.dataFolder = folder.Path()}, Game::Start::AtLoader);
+    game.WaitUntilShown("Intro/SecondLogo");
+    const Music& music = *game.Pages().Music;
+    EXPECT_FALSE(music.MusicSource->IsPlaying()) << "not before the intro's last stage";
+    game.Wait(0.5f);
+    EXPECT_TRUE(music.MusicSource->IsPlaying());
+    EXPECT_EQ(music.MusicSource->clip, music.songInfos.front().Clip);
+}
+
+TEST(Toast, ANewOneRestartsTheThreeSecondsAndThenFades) {
+    Game game;
+    Toast& toast = *game.Pages().Toast;
+    toast.ShowToast("Old", "old");
+    game.Wait(2);
+    EmergencyGarbageCollector::instance().ToastTest();
+    game.Wait(3);
+    game.SaveFrame("toast");
+    EXPECT_EQ(game.TextOf("ToastHolder/Title"), "Low Device Memory!");
+    EXPECT_NEAR(toast.ToastGroup->alpha, 1, 1e-3f);
+    game.Wait(0.5f);
+    EXPECT_NEAR(toast.ToastGroup->alpha, 0.5f, 1e-3f);
+    game.Wait(0.6f);
+    EXPECT_FALSE(game.IsShown("ToastHolder"));
+}
+
+TEST(DialogBox, IsModalAndRunsOnlyTheNewestActions) {
+    using namespace Trimvale_::Screens::Dialog;
+    Game game;
+    std::string answers;
+    const auto answer = [&](std::string name) {
+        return DialogBoxResponse::Create(name, [&, name] { answers += name; });
+    };
+
+    DialogBox::Show("First?", answer("a"), answer("b"), answer("c"));
+    DialogBox::Show("Shall we take a little more off the top?", answer("Yes"), answer("No"));
+    game.Step();
+    game.SaveFrame("dialog");
+    EXPECT_FALSE(game.CanTap(game.Find("Menu/Settings")));
+    EXPECT_FALSE(game.IsShown("Dialog/Cancel"));
+    game.Tap("Dialog/Yes");
+    game.Tap("Dialog/No");
+    game.TapAt({20, 20});
+    EXPECT_EQ(answers, "YesNo");
+    EXPECT_FALSE(game.IsShown("Dialog"));
+
+    DialogBox::Show("Done", DialogBoxResponse::Create("Dismiss", DialogBox::Hide));
+    game.Step();
+    EXPECT_FALSE(game.IsShown("Dialog/Yes"));
+    game.Tap("Dialog/Cancel");
+    EXPECT_FALSE(game.IsShown("Dialog"));
+}
+
+TEST(Scalers, FollowTheScreenSize) {
+    support::Harness harness({.size = {1080, 1920}});
+    SceneObject& canvas = Scenes::CreateRootRect("Canvas").Add<Canvas>().Owner();
+    auto& font = canvas.Add<FontSizeScaler>();
+    font.text = scenes::AddLabel(canvas, "Label", "");
+    font.baseTextSize = 30;
+    auto& height = canvas.Add<RectHeightScaler>();
+    height.rect = canvas.CreateRect("Bar").GetRect();
+    height.restOfTheSpace = canvas.CreateRect("Rest").GetRect();
+    height.parent = canvas.GetRect();
+    height.baseRectHeight = 100;
+    auto& grid = canvas.Add<GridResizer>();
+    grid.GridLayout = canvas.CreateRect("Grid").Add<GridLayout>();
+    grid.GridRect = grid.GridLayout->GetRect();
+    grid.spacingPercent = 0.1f;
+    harness.Step();
+    EXPECT_EQ(font.text->fontSize, 62);
+    EXPECT_EQ(height.restOfTheSpace->sizeDelta.y, 1920 - 207);
+    EXPECT_FLOAT_EQ(grid.GridLayout->cellSize.x, 486);
+    EXPECT_FLOAT_EQ(grid.GridLayout->spacing.y, 27);
+
+    height.sizeMultiplier = 2;
+    grid.minRows = 3;
+    grid.maxRows = 2;
+    harness.Resize({500, 1000});
+    EXPECT_EQ(font.text->fontSize, 30);
+    EXPECT_EQ(height.rect->sizeDelta.y, 200);
+    EXPECT_FLOAT_EQ(grid.GridLayout->cellSize.x, 150);
+}
+
+TEST(Spinner, FillsForASecondThenTurnsOverAndEmpties) {
+    support::Harness harness;
+    const Image& circle =
+        *scenes::AddSpinner(Scenes::CreateRootRect("Canvas"), "Spinner").Get<Loading>()->LoadingCircle;
+    harness.Wait(0.5f);
+    EXPECT_NEAR(circle.fillAmount, 0.5f, 1e-3f);
+    harness.Wait(0.7f);
+    EXPECT_NEAR(circle.fillAmount, 0.8f, 1e-3f);
+    EXPECT_FALSE(circle.fillClockwise);
+    EXPECT_NEAR(EulerAngles(circle.GetTransform().localRotation).z, 180, 1e-3f);
+}
+
+TEST(MemoryCleaner, TheFirstOneStaysAndSetsTheFrameRate) {
+    support::Harness harness({.development = true});
+    const Handle<Component> first = EmergencyGarbageCollector::instance();
+    const Handle<Component> second = Scenes::CreateRoot("Second").Add<EmergencyGarbageCollector>();
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+
+    const std::weak_ptr<Texture> unused = Assets::GetTexture("ui/coin.png");
+    harness.Wait(4.9f);
+    EXPECT_TRUE(first && !second && !unused.expired());
+    harness.Wait(0.2f);
+    EXPECT_TRUE(unused.expired());
+}
