@@ -2,7 +2,9 @@
 
 #include "engine/Application.h"
 #include "engine/input/Input.h"
+#include "pictures/stickers/SelectSticker.h"
 #include "shell/GameController.h"
+#include "shell/desktop/DeviceSheet.h"
 #include "shell/pages.h"
 
 using namespace engine;
@@ -24,12 +26,14 @@ void ExitButton::OnClick() {
 }
 
 void BackButton::OnClick() {
+    if (SelectSticker::instance)
+        SelectSticker::instance->DeleteSticker();
     white::pages->GameController->GoTo(BackTo);
 }
 
 void BackButton::OnFrame() {
     if (std::exchange(ClickedBack, false))
         OnClick();
-    else if (Input::WasReleased(Key::Escape))
+    else if (Input::WasReleased(Key::Escape) && !DeviceSheet::IsAnyShowing())
         ClickedBack = true;
 }
