@@ -13,6 +13,26 @@
 
 using namespace engine;
 
+namespace {
+
+void ShowPage(ScreenItem& item) {
+    // At start the rating prompt's page is on already, and its controller must still be told.
+    if (!item.on || item.ScreenType == ScreenType::RateUs)
+        item.toggle(true);
+}
+
+Routine SettleBackdrop(BackgroundType backgroundType, std::function<void()> callback) {
+    const ScreenBackground::LoadedBG callOnce = [&] {
+        if (const auto due = std::exchange(callback, nullptr))
+            due();
+    };
+    co_await white::pages->ScreenBackground->GoTo(backgroundType, callOnce);
+    // If the load failed: better the page over the old backdrop than no page.
+    callOnce();
+}
+
+} // namespace
+
 void Screens::OnStart() {
     // Showing every page once creates the components on it.
     for (const auto& item : ScreenItems) {
@@ -47,7 +67,7 @@ void Screens::GoTo(ScreenType screenType) {
         stale.Stop();
     for (const auto& item : ScreenItems) {
         if (item->ScreenType == target)
-            pending.push_back(StartRoutine(ShowWhenBackdropSettles(item)));
+            ShowBG(item->BackgroundType, [item] { ShowPage(*item); });
         else if (item->on)
             item->toggle(false);
     }
@@ -58,18 +78,5 @@ void Screens::GoTo(ScreenType screenType) {
 }
 
 void Screens::ShowBG(BackgroundType backgroundType, std::function<void()> callback) {
-    StartRoutine(white::pages->ScreenBackground->GoTo(backgroundType, std::move(callback)));
-}
-
-Routine Screens::ShowWhenBackdropSettles(Handle<ScreenItem> item) {
-    bool shown = false;
-    const std::function<void()> show = [&] {
-        shown = true;
-        if (!item->on || item->ScreenType == ScreenType::RateUs)
-            item->toggle(true);
-    };
-    co_await white::pages->ScreenBackground->GoTo(item->BackgroundType, show);
-    // The backdrop failed to load: better the page over the old one than no page.
-    if (!shown)
-        show();
+    pending.push_back(StartRoutine(SettleBackdrop(backgroundType, std::move(callback))));
 }

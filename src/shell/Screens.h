@@ -21,6 +21,7 @@ public:
 
     /// Hides the old page at once, and shows the new one as soon as its backdrop is on screen.
     void GoTo(ScreenType screenType);
+    /// Calls back once the backdrop is on screen or has failed to load, unless a `GoTo` comes first.
     void ShowBG(BackgroundType backgroundType, std::function<void()> callback);
 
 protected:
@@ -28,8 +29,7 @@ protected:
 
 private:
     static ScreenType Redirected(ScreenType requested);
-    engine::Routine ShowWhenBackdropSettles(engine::Handle<ScreenItem> item);
 
-    /// The pages of the last switch that are still waiting; a newer switch calls them off.
+    /// The backdrop requests since the last switch, which the next one calls off.
     std::vector<engine::RoutineHandle> pending;
 };
