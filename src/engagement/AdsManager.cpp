@@ -67,8 +67,8 @@ void AdsManager::OnStart() {
 
 void AdsManager::LoadLoadInterstitialAd() {
     _interstitialAd.reset();
-    interstitialRetry.Stop();
     const auto loaded = [this](std::unique_ptr<platform::InterstitialAd> ad, const std::string& error) {
+        interstitialRetry.Stop();
         if (!ad) {
             LogError("interstitial ad failed to load an ad with error : {}", error);
             interstitialRetry = StartRoutine(RetryInterstitial());
@@ -82,8 +82,8 @@ void AdsManager::LoadLoadInterstitialAd() {
 
 void AdsManager::LoadRewardedAd() {
     _rewardedAd.reset();
-    rewardedRetry.Stop();
     const auto loaded = [this](std::unique_ptr<platform::RewardedAd> ad, const std::string& error) {
+        rewardedRetry.Stop();
         if (!ad) {
             LogRewardedLoadFailure(error);
             rewardedRetry = StartRoutine(RetryRewarded());

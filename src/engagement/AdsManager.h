@@ -49,6 +49,6 @@ private:
 
     std::unique_ptr<platform::InterstitialAd> _interstitialAd;
     std::unique_ptr<platform::RewardedAd> _rewardedAd;
-    /// A load calls off the retry that is waiting, or each impatient tap would start a chain of its own.
+    /// The end of a load calls off the waiting retry, or each impatient tap would start a chain of its own.
     engine::RoutineHandle interstitialRetry, rewardedRetry;
 };

@@ -7,6 +7,7 @@
 #include "shell/ScreenBackground.h"
 #include "shell/ScreenItem.h"
 #include "shell/Screens.h"
+#include "shell/desktop/DeviceSheet.h"
 
 namespace scenes {
 namespace {
@@ -64,6 +65,8 @@ SceneObject& AddOverlay(std::string name, int sortingOrder) {
     SceneObject& root = Scenes::CreateRootRect(std::move(name));
     root.layer = layer::kInterface;
     root.Add<Canvas>().sortingOrder = sortingOrder;
+    if (sortingOrder == sorting::kDeviceSheets)
+        root.Add<DeviceSheet>();
     return root;
 }
 

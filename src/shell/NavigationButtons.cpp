@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "shell/GameController.h"
+#include "shell/desktop/DeviceSheet.h"
 #include "shell/pages.h"
 
 using namespace engine;
@@ -30,6 +31,6 @@ void BackButton::OnClick() {
 void BackButton::OnFrame() {
     if (std::exchange(ClickedBack, false))
         OnClick();
-    else if (Input::WasReleased(Key::Escape))
+    else if (Input::WasReleased(Key::Escape) && !DeviceSheet::IsAnyShowing())
         ClickedBack = true;
 }

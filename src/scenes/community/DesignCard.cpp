@@ -15,8 +15,8 @@ constexpr float kPictureWidth = kCommunityWidth - 2 * kPadding;
 /// The card's two heights differ by what a square picture has over one that is twice as wide as high.
 constexpr float kBaseHeight =
     kPictureWidth / 2 / (DesignItem::FourSidesMultiplier - DesignItem::kBeforeAfterMultiplier);
-constexpr float kOwnerHeight = 64;
-constexpr float kFactsHeight = 35;
+constexpr float kOwnerHeight = 68;
+constexpr float kFactsHeight = 43;
 constexpr float kActionSize = 48;
 constexpr float kAvatarSize = 52;
 
@@ -92,18 +92,18 @@ void AddLikeButton(SceneObject& row, DesignItem& card) {
     Button& like = AddBareButton(row, "Like");
     like.GetRect().sizeDelta.x = 136;
     like.onClick.Subscribe(card, &DesignItem::ClickedLike);
-    SceneObject& plate = AddPanel(FaceOf(like), "Plate", kCoral, ProceduralImage::kRound).Owner();
+    SceneObject& plate = AddPanel(FaceOf(like), "Plate", kInk, ProceduralImage::kRound).Owner();
     card.LikeCount = AddLabel(plate, "LikeCount", "", kHeading.Sized(18).In(kWhite));
     card.LikeCount->GetRect().Fill({.left = 44, .bottom = 12, .right = kPadding, .top = 12});
     card.LikeCount->overflow = Text::Overflow::Shrink;
     card.ThumbsUp = AddIcon(plate, "thumb_up", 24, kWhite);
     card.ThumbsUp->GetRect().Place(anchor::kLeft, {kMedium, 0}, Vec2{24});
-    card.ThumbsUpLikedColor = Color::Hex(0xFFD84D);
+    card.ThumbsUpLikedColor = kGold;
 }
 
 void AddActions(SceneObject& body, DesignItem& card) {
     SceneObject& row = AddRow(body, "Actions", kActionSize).Owner();
-    row.GetRect().AlongBottom(kActionSize, kPadding, kPadding);
+    row.GetRect().AlongBottom(kActionSize, kMedium, kPadding);
     AddLikeButton(row, card);
     ShareWidth(row.CreateRect("Gap"));
 
@@ -127,16 +127,16 @@ void AddActions(SceneObject& body, DesignItem& card) {
 }
 
 void AddDeleteQuestion(SceneObject& body, DesignItem& card) {
-    ProceduralImage& veil = AddPanel(body, "DeleteQuestion", kInk.WithAlpha(0.88f), kCardRadius);
+    ProceduralImage& veil = AddPanel(body, "DeleteQuestion", kCream, kCardRadius);
     veil.takesPointer = true;
     card.DeleteContents = veil.Owner();
 
     SceneObject& column = AddColumn(veil.Owner(), "Question").Owner();
     column.GetRect().Place(anchor::kCenter, {}, {360, 0});
     AddPicture(column, "Bin", "ui/bin.png").GetRect().sizeDelta.y = 96;
-    AddParagraph(column, "Title", "Delete this design for good?", kHeading.In(kCream));
+    AddParagraph(column, "Title", "Delete this design for good?", kHeading);
     SceneObject& answers = AddRow(column, "Answers", kButtonHeight, kMedium).Owner();
-    Button& keep = AddButton(answers, "CancelDelete", "Keep it", kLightButton);
+    Button& keep = AddButton(answers, "CancelDelete", "Keep it", kQuietButton);
     keep.onClick.Subscribe(card, &DesignItem::CancelDelete);
     ShareWidth(keep.Owner());
     Button& confirm = AddButton(answers, "ConfirmDelete", "Delete");
@@ -162,7 +162,7 @@ SceneObject& AddDesignCard(SceneObject& parent, Button& libraryTab) {
     SceneObject& column = body.CreateRect("TopAndMiddle");
     column.Add<VerticalLayout>();
     card.TopAndMiddleLayoutRect =
-        column.GetRect().Fill({kPadding, kPadding + kActionSize, kPadding, kPadding});
+        column.GetRect().Fill({kPadding, kMedium + kActionSize, kPadding, kPadding});
     AddOwner(column, card);
     AddDesignPicture(column, card);
     AddFacts(column, card);

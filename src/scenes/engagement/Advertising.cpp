@@ -4,6 +4,7 @@
 #include "engagement/GDPRScript.h"
 #include "engine/scene/Scenes.h"
 #include "platform/config/Config.h"
+#include "shell/BackKeyShortcut.h"
 #include "shell/desktop/HouseAdPresenter.h"
 
 namespace scenes {
@@ -57,6 +58,7 @@ void BuildHouseAd(HouseAdPresenter& presenter) {
 
     Button& close = AddIconButton(area, "CloseAd", "close");
     close.GetRect().Place(anchor::kTopRight, {-kMedium, -20}, Vec2{kIconButtonSize});
+    close.Owner().Add<BackKeyShortcut>().button = close;
     close.onClick.Subscribe(presenter, &HouseAdPresenter::Close);
     Button& done = AddButton(area, "Continue", "Continue", kCoinButton, "check");
     done.GetRect().Place(anchor::kBottom, {0, 56}, {280, kButtonHeight});

@@ -14,6 +14,8 @@ using namespace theme;
 using platform::Config;
 
 constexpr float kMessageHeight = 250;
+/// Just above the menu's buttons.
+constexpr float kTournamentLineHeight = 360;
 
 void AddBadge(SceneObject& card, std::string symbol, Color color) {
     SceneObject& line = card.CreateRect("Badge");
@@ -58,7 +60,7 @@ SceneObject& AddNotice(const MenuParts& menu) {
 
     // Until the message is there, this is the way out: nobody is kept waiting for a slow server.
     notice.Loading = popUp.CreateRect("Loading");
-    AddSpinner(*notice.Loading, "Spinner");
+    AddSpinner(*notice.Loading, "Spinner").GetRect().anchoredPosition.y = -kLarge;
     AddCloseButton(*notice.Loading).onClick.Subscribe(notice, &PoPUpMessage::OnClickOkayBtn);
     return popUp;
 }
@@ -108,8 +110,8 @@ void BuildMenuServices(MainScene& scene) {
     handler.SignUpWithApple = scene.signUpWithApple;
     handler.currentBuildNumber = Application::Version();
     handler.TV2AndroidLink = config.secondGameAndroidLink;
-    handler.TournamentEndDate = AddLabel(*scene.menu.panel, "TournamentEnd", "", kHeading.Sized(17));
-    handler.TournamentEndDate->GetRect().AlongTop(kLarge, kHeaderHeight - kMedium);
+    handler.TournamentEndDate = AddLabel(*scene.menu.panel, "TournamentEnd", "", kPageTitle.Sized(21));
+    handler.TournamentEndDate->GetRect().AlongBottom(kHuge, kTournamentLineHeight);
 
     handler.PopUpMessage = AddNotice(scene.menu);
     scene.menu.notice->onClick.Subscribe(handler, &GamePlayHandler::ActivatePopUpMessage);

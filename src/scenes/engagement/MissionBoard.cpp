@@ -107,6 +107,7 @@ void AddBoardHeader(SceneObject& card, DailyMission& missions) {
 void BuildMissionBoard(MainScene& scene) {
     auto& missions = scene.AddController<DailyMission>("DailyMission");
     SceneObject& board = AddScrim(*scene.menu.area, "MissionBoard");
+    board.Get<Image>()->color.a = 0.3f;
     board.SetActive(false);
     missions.DailyTaskPanal = board;
     missions.MainMenu = scene.menu.panel;
@@ -116,7 +117,7 @@ void BuildMissionBoard(MainScene& scene) {
     SceneObject& card = AddStackedCard(board, "Board", kBoardWidth);
     card.GetRect().anchoredPosition.y = -kLarge;
     AddBoardHeader(card, missions);
-    AddMissions(AddColumn(card, "Missions", 10).Owner(), missions);
+    AddMissions(AddColumn(card, "List", 10).Owner(), missions);
     missions.timerText = AddParagraph(card, "Timer", "", kCaption.Sized(18));
 
     scene.menu.missions->onClick.Subscribe(missions, &DailyMission::OpenDailyTaskPanal);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Pointer.h"
+
+/// Marks an overlay that stands in for one of a phone's own screens. Like those, it has the back key to
+/// itself.
+class DeviceSheet : public engine::Component {
+public:
+    static bool IsAnyShowing() {
+        const engine::SceneObject* front = engine::HitTest(engine::Vec2{engine::Screen::Size()} / 2.f);
+        return front && front->GetInParents<DeviceSheet>();
+    }
+};
