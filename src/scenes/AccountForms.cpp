@@ -115,7 +115,7 @@ void BuildLoginPage(MainScene& scene, AppleSignInManager& apple) {
     login.BackButton = AddBackButton(area, ScreenType::MainMenu);
 
     FormBuilder form = AddPageForm(area, "Log In");
-    login.title = form.Heading("Welcome", "content_cut", "Welcome back! Your chair is waiting.");
+    login.title = form.Heading("Welcome", "content_cut", "Welcome back!\nYour chair is waiting.");
     login.loginRequired =
         form.Heading("LoginRequired", "people", "Log in to see and share designs in the community.");
     login.loginRequired->SetActive(false);

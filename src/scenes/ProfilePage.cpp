@@ -17,6 +17,18 @@ constexpr float kFromMiddle = 44;
 /// In pixels.
 constexpr int kLargestPick = 512;
 
+/// Head and shoulders that grow with the disc, as a symbol of the icon font would not.
+void AddSilhouette(SceneObject& disc) {
+    const auto addPart = [&](std::string name, Vec2 from, Vec2 to) {
+        LayoutRect& rect =
+            AddPanel(disc, std::move(name), Mix(kSand, kMutedInk, 0.55f), ProceduralImage::kRound).GetRect();
+        rect.anchorMin = from;
+        rect.anchorMax = to;
+    };
+    addPart("Head", {0.33f, 0.48f}, {0.67f, 0.82f});
+    addPart("Shoulders", {0.21f, 0.19f}, {0.79f, 0.44f});
+}
+
 void AddPortrait(SceneObject& card, MyProfile& profile) {
     SceneObject& room = card.CreateRect("Portrait");
     room.GetRect().Fill({.bottom = kCaptionHeight + kLarge, .top = kLarge});
@@ -27,7 +39,7 @@ void AddPortrait(SceneObject& card, MyProfile& profile) {
         disc.GetRect().Fill(Insets::All(kPortraitRim));
         return disc;
     };
-    AddIcon(addDisc("Placeholder", kSand).Owner(), "face", 104, kMutedInk);
+    AddSilhouette(addDisc("Placeholder", kSand).Owner());
     profile.profileImage = addDisc("ProfileImage", kWhite);
     profile.profileImage->fit = ImageFit::Cover;
 }
