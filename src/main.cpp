@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 #include "localbackend/LocalBackend.h"
 #include "platform/advertising/HouseAds.h"
+#include "platform/album/FolderAlbum.h"
 #include "platform/analytics/LogAnalytics.h"
 #include "platform/camera/NoCamera.h"
 #include "platform/clock/SystemClock.h"
@@ -13,6 +14,7 @@
 #include "platform/permissions/DesktopPermissions.h"
 #include "platform/picker/DesktopImagePicker.h"
 #include "platform/settings/FileSettings.h"
+#include "platform/share/DesktopShareSheet.h"
 #include "platform/url/DesktopUrlOpener.h"
 #include "platform/workers/WorkerPool.h"
 #include "scenes/GameScenes.h"
@@ -85,6 +87,8 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     localbackend::StartUnlessHostsAreConfigured(services, TRIMVALE_VERSION);
     services.Provide<Permissions, DesktopPermissions>();
     services.Provide<ImagePicker, DesktopImagePicker>(folders.pictures);
+    services.Provide<PhotoAlbum, FolderAlbum>(folders.pictures);
+    services.Provide<ShareSheet, DesktopShareSheet>();
     services.Provide<DeviceCamera, NoCamera>();
     services.Provide<UrlOpener, DesktopUrlOpener>();
     services.Provide<Advertising, HouseAds>();

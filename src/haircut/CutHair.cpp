@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "haircut/CountUp.h"
 #include "haircut/tools/ToolCursor.h"
-#include "haircut/view/CharacterScaleUp.h"
 #include "platform/log/Log.h"
 #include "shell/GameController.h"
 #include "shell/Screens.h"
@@ -34,9 +33,11 @@ void CutHair::OnEnable() {
     TouchGestures::OnFingerUp.Subscribe(*this, &CutHair::OnFingerUp);
     TouchGestures::OnFingerUpdate.Subscribe(*this, &CutHair::OnFingerUpdate);
     GameController::OnScreenTypeChanged.Subscribe(*this, [this](GameController&, ScreenType screen) {
+        AbandonSeries();
         if (screen != ScreenType::CutHair)
             CancelLoad();
     });
+    ResetFraming();
 }
 
 void CutHair::OnStart() {
@@ -49,6 +50,7 @@ void CutHair::OnDisable() {
     TouchGestures::OnFingerUp.Unsubscribe(*this);
     TouchGestures::OnFingerUpdate.Unsubscribe(*this);
     GameController::OnScreenTypeChanged.Unsubscribe(*this);
+    ResetFraming();
 }
 
 void CutHair::OnFingerDown(const Touch& finger) {
@@ -124,7 +126,7 @@ void CutHair::AdjustScalpPolygon(CharacterInfo& character) {
 }
 
 void CutHair::BeginHaircut() {
-    white::pages->CharacterScaleUp->RectScaleWithScreen->SetEnabled(false);
+    TakeScreenshotsBefore();
     inIntro = false;
     for (Button* button : {ZoomInButton, ZoomOutButton, PictureButton})
         button->interactable = true;
@@ -184,12 +186,14 @@ void CutHair::EnterIntro() {
         Show(part, true);
     white::pages->CountUp->ResetTime();
 
-    // A drawn character's buttons wait for the before-shots. A selfie takes none.
+    // A drawn character's buttons wait for the before-shots. A selfie's takes no time.
     for (Button* button : {ZoomInButton, ZoomOutButton, PictureButton})
         button->interactable = SelfieMode;
     if (!SelfieMode) {
         inIntro = true;
         ScheduleNextExpression();
+    } else {
+        selfieBeforeShot = StartRoutine(ShootSelfieBefore());
     }
     IsUsingATool = false;
     DestroyChooseHairContainer();

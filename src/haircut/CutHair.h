@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "haircut/characters/CharacterInfoList.h"
 #include "haircut/tools/ToolInfo.h"
@@ -13,8 +14,10 @@
 namespace engine {
 class AudioSource;
 class Button;
+class Canvas;
 class Image;
 class PolygonCollider2D;
+class RenderTexture;
 class ScrollView;
 class Text;
 class TouchGestures;
@@ -30,8 +33,13 @@ class Vexl_Painter;
 }
 
 class HandButton;
+class PhotoShoot;
+class PlatformTextureTable;
+class ScreenshotTransformer;
+class ScreenshotTransformerTable;
 class ToggleButton;
 class Vexl_HoldToRaycastSubstep;
+struct ShotStage;
 
 /// Cutting happens in `Intro`; nothing enters `CutHair`.
 enum class CutHairMode { Intro, CutHair, TakeSelfie, SelfieChooseHair };
@@ -342,5 +350,104 @@ private:
     std::shared_ptr<engine::ValueOperation<ObjectHandle>> chooseHairLoad;
     bool loadedSelfieChooseHairContainer = false;
 
-    // ---- Result pictures (CutHairPictures.cpp) ----
+    // ---- One shot (pictures/CutHairShots.cpp) ----
+public:
+    using SidePictures = std::map<SideType, TexturePtr>;
+
+    TexturePtr BeforePhotoCamTexFront, BeforePhotoCamTexRight, BeforePhotoCamTexBack, BeforePhotoCamTexLeft;
+    TexturePtr AfterPhotoCamTexFront, AfterPhotoCamTexRight, AfterPhotoCamTexBack, AfterPhotoCamTexLeft;
+    /// Filled from those by `Init`. A shot changes a texture's pixels, never which texture it is.
+    SidePictures BeforePhotoCamTex, AfterPhotoCamTex;
+
+    std::shared_ptr<::PlatformTextureTable> PlatformTextureTable;
+    std::shared_ptr<ScreenshotTransformerTable> _screenshotTransformerTable;
+    /// Whole frames before a shot is read back, on top of the recipe's waits.
+    int EndOfFramesToWait = 0;
+
+    Handle<engine::Canvas> _mainCanvas, _backgroundCanvas;
+    /// The pictures' background is an image within the mask, which is fitted to the photo camera's frame.
+    ObjectHandle _background;
+    Handle<engine::LayoutRect> _backgroundImageLayoutRect, _backgroundCanvasMaskTransform;
+
+    ScreenshotTransformer& ActiveTransformer() const;
+    void SetDefaultScreenShotBG();
+    /// Throws when the platform has no render texture.
+    engine::Routine TakePictureAsync(SidePictures dictionary, SideType side);
+    engine::Routine TakeShotBeforeCutAsync(SideType side) {
+        return TakePictureAsync(BeforePhotoCamTex, side);
+    }
+    engine::Routine TakeShotAfterCutAsync(SideType side) { return TakePictureAsync(AfterPhotoCamTex, side); }
+    /// Shoots side `EditorSide` at once. A failure is logged and leaves the picture as it was.
+    void SavePicture(bool before);
+
+private:
+    void InitSidePictures();
+    ShotStage Stage() const;
+    void ResetFraming();
+    std::shared_ptr<engine::RenderTexture> SwitchPhotoCameraOn() const;
+    /// Returns the part of the world that a picture shows.
+    engine::Rect AimPhotoCamera() const;
+    void RenderPhoto() const;
+
+    // ---- Series of shots (pictures/CutHairSeries.cpp) ----
+public:
+    Handle<PhotoShoot> photoShoot;
+    bool wasToolSizeHolderActive = false;
+
+    /// One series runs at a time; asking for another meanwhile does nothing. One that fails, or is cut short
+    /// by a change of screen, puts the view back.
+    engine::Routine TakeShotsBeforeCut();
+    /// Ends by opening the result page, where the player may upload.
+    engine::Routine TakePicturesAndUpload();
+    void TakeScreenshotsBefore();
+    void TakePicturesAndUploadStarter();
+    void SetupPreScreenshot();
+    void SetupPostScreenshot();
+    engine::Routine ToolHintMessagePostScreenShot();
+    /// Closes the result page.
+    void BackToCutHair();
+
+private:
+    using Shot = engine::Routine (CutHair::*)(SideType side);
+
+    engine::Routine RunSeries(engine::Routine steps);
+    engine::Routine RecoverFromFailure(engine::Routine steps);
+    void AbandonSeries();
+    void RestoreView();
+    void RestoreZoom() const;
+    void UnlockView() const;
+    engine::Routine PoseAndShoot(Shot shot, SideType side);
+    void BeginBeforeShots();
+    engine::Routine ShootBefore();
+    /// A selfie has no series before the cut, only this one picture, taken unnoticed.
+    engine::Routine ShootSelfieBefore();
+    void PrepareAfterShots();
+    engine::Routine ShootFourSides();
+    engine::Routine ShootAfter();
+
+    engine::RoutineHandle series, selfieBeforeShot;
+    SideType sideBeforeSeries{};
+    float zoomBeforeSeries = 1;
+    /// The size of the screen, while a recipe has the view changed.
+    std::optional<engine::Vec2i> framedFor;
+
+    // ---- Composites and the logo (pictures/CutHairComposites.cpp) ----
+public:
+    /// Always the same two objects; each composite reshapes its own.
+    TexturePtr BeforeAfterTex, FourSidesTex;
+    /// The second is for square pictures.
+    TexturePtr LogoTexture, LogoTextureFoursides;
+
+    /// Before on the left and after on the right, 512 pixels high.
+    engine::Sprite MakeBeforeAndAfter(SideType sideType);
+    /// Front and right above back and left, 768 pixels high.
+    engine::Sprite MakeFourSides();
+    /// Point-samples the source, which keeps that filter; `filter` is the copy's.
+    static TexturePtr ResizeTexture(engine::Texture& texture2D, int newWidth, int newHeight,
+                                    engine::FilterMode filter);
+    /// At its own size, in the middle of the bottom edge, clipped. The caller applies the texture.
+    void AddLogoToTexture(engine::Texture& texture2D) const;
+
+private:
+    engine::Vec2i TileSize(SideType side) const;
 };

@@ -46,6 +46,7 @@ void CutHair::Init() {
     if (!SideToTexture.contains(SideType::Front))
         for (const SideTextureInfo& pair : SideTextures)
             SideToTexture[pair.SideType] = pair;
+    InitSidePictures();
 }
 
 void CutHair::ChooseCharacter(CharacterType type, FinishedChoosingCharacter finished, bool reset,

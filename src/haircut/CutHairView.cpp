@@ -1,6 +1,7 @@
 #include "haircut/CutHair.h"
 
 #include "haircut/view/HandButton.h"
+#include "pictures/stickers/SelectSticker.h"
 
 namespace {
 
@@ -26,7 +27,13 @@ void CutHair::RotateTOFront() {
     CallLater(kSecondsPerTurn, [this] { RotateTOFront(); });
 }
 
-void CutHair::TattoController() {}
+void CutHair::TattoController() {
+    if (!SelectSticker::instance)
+        return;
+    for (engine::SceneObject* sticker : SelectSticker::instance->AllTattoo)
+        if (sticker)
+            sticker->SetActive(sticker->tag == ToString(EditorSide));
+}
 
 void CutHair::LeavePanMode() {
     HandButton->GoToTool();

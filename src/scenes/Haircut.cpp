@@ -7,6 +7,9 @@ void BuildHaircut(MainScene& scene) {
     AddFallingHair(scene, page);
     AddColorPicker(scene, page);
     AddSelfiePanels(page);
+    AddStickers(scene, page);
+    AddShots(scene, page);
+    AddResultPage(scene, page);
     BuildSelectionPage(scene);
     BuildCharacterLoadingPage(scene);
     BuildImagePickerOverlay(scene);

@@ -97,6 +97,8 @@ void BuildMainScene() {
     BuildHaircut(scene);
 
     // Result pictures
+    BuildGallery(scene);
+    BuildShareSheetOverlay(scene);
 
     // Accounts
     BuildAccountForms(scene);

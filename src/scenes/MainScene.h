@@ -3,6 +3,8 @@
 #include "scenes/Widgets.h"
 #include "shell/pages.h"
 
+class SaveImages;
+
 namespace scenes {
 
 namespace layer {
@@ -19,7 +21,8 @@ inline constexpr float kMainCameraSize = 3.9f;
 
 /// Root canvases, from back to front.
 namespace sorting {
-inline constexpr int kBackdrop = -10, kPages = 0, kDeviceSheets = 10, kDialog = 20, kToast = 30, kIntro = 40;
+inline constexpr int kBackdrop = -10, kPages = 0, kPhotoShoot = 5, kDeviceSheets = 10, kDialog = 20,
+                     kToast = 30, kIntro = 40;
 } // namespace sorting
 
 /// A screen while it is being built.
@@ -56,6 +59,7 @@ struct MainScene {
     MenuParts menu;
     /// The settings page's switches for the haircut.
     Handle<ToggleButton> toolSoundsSwitch, toolCursorSwitch;
+    Handle<SaveImages> saveImages;
     /// The account forms' identity-provider buttons.
     Handle<SceneObject> signInWithApple, signUpWithApple;
 
@@ -93,6 +97,8 @@ void BuildCharacterLoadingPage(MainScene& scene);
 void BuildImagePickerOverlay(MainScene& scene);
 
 // Result pictures
+void BuildGallery(MainScene& scene);
+void BuildShareSheetOverlay(MainScene& scene);
 
 // Accounts
 void BuildAccountForms(MainScene& scene);

@@ -52,6 +52,7 @@ void GameController::FreeHaircutMemory() {
     haircut.DeleteCharacterHairCache();
     haircut.DeleteHiResFaceCache();
     haircut.EditorSide = SideType::Front;
+    haircut.SetDefaultScreenShotBG();
     for (const TexturePtr& texture : make1by1) {
         if (texture) {
             texture->Reinitialize(1, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/input/Input.h"
+#include "pictures/stickers/SelectSticker.h"
 #include "shell/GameController.h"
 #include "shell/desktop/DeviceSheet.h"
 #include "shell/pages.h"
@@ -25,6 +26,8 @@ void ExitButton::OnClick() {
 }
 
 void BackButton::OnClick() {
+    if (SelectSticker::instance)
+        SelectSticker::instance->DeleteSticker();
     white::pages->GameController->GoTo(BackTo);
 }
 

@@ -38,6 +38,8 @@ struct Touch {
     /// One of the pair that stands in for a pinch or twist made with the wheel. It presses no button, and
     /// nothing should be drawn or dragged with it.
     bool gestureOnly = false;
+    /// It is the mouse's left button, which no second finger will join.
+    bool isMouse = false;
 };
 
 /// What the window, or a test, reports. Positions are screen positions.

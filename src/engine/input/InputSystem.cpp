@@ -65,8 +65,12 @@ InputSystem::Finger* InputSystem::FindDown(std::int64_t device) {
 }
 
 void InputSystem::Land(std::int64_t device, Vec2 position, bool gestureOnly) {
-    const Finger finger{
-        device, {.position = position, .startPosition = position, .gestureOnly = gestureOnly}, position};
+    const Finger finger{device,
+                        {.position = position,
+                         .startPosition = position,
+                         .gestureOnly = gestureOnly,
+                         .isMouse = device == input::kMouse},
+                        position};
     // Whoever reads "the first two touches" must find the wheel's pair, even while the button is held.
     fingers.insert(gestureOnly ? fingers.begin() : fingers.end(), finger);
 }

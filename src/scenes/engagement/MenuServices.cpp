@@ -108,6 +108,7 @@ void BuildMenuServices(MainScene& scene) {
     handler.MainMenu = scene.menu.panel;
     handler.SignInWithApple = scene.signInWithApple;
     handler.SignUpWithApple = scene.signUpWithApple;
+    handler.saveImages = scene.saveImages;
     handler.currentBuildNumber = Application::Version();
     handler.TV2AndroidLink = config.secondGameAndroidLink;
     handler.TournamentEndDate = AddLabel(*scene.menu.panel, "TournamentEnd", "", kPageTitle.Sized(21));

@@ -2,12 +2,14 @@
 
 #include "localbackend/LocalBackend.h"
 #include "platform/advertising/HouseAds.h"
+#include "platform/album/FolderAlbum.h"
 #include "platform/analytics/LogAnalytics.h"
 #include "platform/camera/NoCamera.h"
 #include "platform/consent/LocalConsent.h"
 #include "platform/credentials/MemoryCredentials.h"
 #include "platform/files/Folders.h"
 #include "platform/picker/DesktopImagePicker.h"
+#include "platform/share/DesktopShareSheet.h"
 #include "scenes/GameScenes.h"
 #include "shell/ScreenItem.h"
 #include "shell/Screens.h"
@@ -19,6 +21,8 @@ namespace {
 void ProvideGameServices(platform::Services& services) {
     using namespace platform;
     services.Provide<ImagePicker, DesktopImagePicker>(Get<Folders>().pictures);
+    services.Provide<PhotoAlbum, FolderAlbum>(Get<Folders>().pictures);
+    services.Provide<ShareSheet, DesktopShareSheet>();
     services.Provide<DeviceCamera, NoCamera>();
     services.Provide<Advertising, HouseAds>();
     services.Provide<Consent, LocalConsent>();
