@@ -250,17 +250,16 @@ void CutHair::FitPhoto() {
 void CutHair::FitHair() {
     CharacterInfo& selfie = Character(CharacterType::Selfie);
     SideInfo& shown = selfie.Side(EditorSide);
-    const std::array<const SceneObject*, 2> hairAndScalp{HairObj, &HairFallsPolygon->Owner()};
 
+    // The scalp does not turn along: the detector holds it against the hair's picture unturned.
     if (const float twist = TouchGestures::TwistDegrees(); twist != 0) {
         shown.HairRotation -= twist;
-        for (const SceneObject* object : hairAndScalp)
-            Turn(*object, shown.HairRotation);
+        Turn(*HairObj, shown.HairRotation);
     }
     if (const float step = PinchStep(shown.HairScale); step != 0) {
         Grow(shown.HairScale, step);
-        for (const SceneObject* object : hairAndScalp)
-            Scale(*object, shown.HairScale);
+        Scale(*HairObj, shown.HairScale);
+        Scale(HairFallsPolygon->Owner(), shown.HairScale);
     }
     // In the holder's units, so that the hair stays under the finger. The next frame's edit detection moves
     // it.

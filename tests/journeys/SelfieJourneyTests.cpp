@@ -84,8 +84,8 @@ TEST(SelfieJourney, FromAPhotoThroughFittingAStyleToCuttingALock) {
     game.Step(3);
 
     EXPECT_TRUE(game.Haircut().IsLoading()) << "the photo is shown long before its load is over";
-    EXPECT_EQ(game.SeenAt(game.OnScreen({0.15f, 0.6f})), kBlue);
-    EXPECT_EQ(game.SeenAt(game.OnScreen({0.85f, 0.6f})), kGreen);
+    EXPECT_EQ(game.SeenAt(game.OnScreen({0.17f, 0.6f})), kBlue);
+    EXPECT_EQ(game.SeenAt(game.OnScreen({0.83f, 0.6f})), kGreen);
     const Vec2 besidePhoto = game.OnScreen({0.11f, 0.6f}), middle = game.OnScreen({0.5f, 0.5f});
     EXPECT_NE(game.SeenAt(besidePhoto), kBlue) << "the photo keeps its shape";
     game.Wheel(middle, 2);
@@ -105,6 +105,8 @@ TEST(SelfieJourney, FromAPhotoThroughFittingAStyleToCuttingALock) {
     EXPECT_LT(glm::distance(game.OnHair(cap.Center()), grip + pull), 1);
     game.Wheel(middle, -2);
     EXPECT_LT(game.Haircut().HairObj->GetTransform().localScale.x, 0.95f);
+    game.Wheel(middle, 18, true);
+    EXPECT_GT(std::abs(game.Haircut().HairObj->GetTransform().Up().x), 0.9f);
 
     game.Continue();
     EXPECT_FALSE(game.IsShown("RotateLeft"));

@@ -11,8 +11,10 @@ using namespace engine;
 namespace {
 
 /// With its border, a photo is no larger than the layers of a drawn character.
-constexpr int kLargestSide = 1000;
+constexpr int kLargestSide = 996;
 constexpr int kBorderShare = 80;
+/// Left clear all round, so that the edges stay smooth when the photo is turned.
+constexpr int kClearMargin = 2;
 
 void CopyToMiddle(const Texture& picture, Texture& target) {
     target.CopyBlock(picture, picture.Bounds(), (target.Size() - picture.Size()) / 2);
@@ -27,7 +29,8 @@ TexturePtr OnSquare(const Texture& photo) {
     print.Fill(Color::White());
     CopyToMiddle(photo, print);
 
-    auto square = std::make_shared<Texture>(longerSide + borders, longerSide + borders, photo.Format());
+    const int side = longerSide + borders + 2 * kClearMargin;
+    auto square = std::make_shared<Texture>(side, side, photo.Format());
     CopyToMiddle(print, *square);
     square->Apply();
     return square;
