@@ -121,6 +121,8 @@ void CutHair::AdjustScalpPolygon(CharacterInfo& character) {
     for (Vec2& point : CachedPath)
         point += adjustment * kPolygonAdjustmentShare;
     HairFallsPolygon->SetPath(0, CachedPath);
+    // Zeroing the adjustment is an edit too, and the next frame takes the polygon from the record again.
+    character.Side(CurrentSide).HairFallsPath = std::make_shared<std::vector<Vec2>>(CachedPath);
 }
 
 void CutHair::BeginHaircut() {

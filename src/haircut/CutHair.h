@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -169,6 +170,8 @@ public:
     SideCache CharacterSkinCaches, CharacterWhiskersCaches, CharacterHairCaches, HiResFaceCaches;
     /// The pause after each texture request.
     float WaitForLoadTime = 0.5f;
+    /// A load has put a new picture into one of `SideTextures`.
+    engine::Event<const engine::Texture&> OnSideTextureLoaded;
 
     /// A load calls off the one before it, and leaving the haircut calls off any: neither stores anything
     /// more, or completes. A request that the cache answers is no load.

@@ -151,6 +151,7 @@ void CutHair::StoreCut(SideType side, TexturePtr SideTextureInfo::*layer, const 
     CopyTextureTo(*texture, *(pair->second.*layer));
     ReleaseLoadedTexture(texture);
     paintedPairIsStale |= side == CurrentSide;
+    OnSideTextureLoaded(*(pair->second.*layer));
 }
 
 bool CutHair::IsLoading() const {

@@ -54,8 +54,9 @@ void BuildCharacterLoadingPage(MainScene& scene) {
 
     auto& customer = page.Add<WaitingCustomer>();
     customer.portrait = AddMirror(area);
-    customer.caption = AddLabel(area, "Caption", "", kPageTitle.Sized(38));
-    customer.caption->GetRect().Place(anchor::kCenter, {0, -100}, {460, 64});
+    SceneObject& signPost = area.CreateRect("SignPost");
+    signPost.GetRect().Place(anchor::kCenter, {0, -100}, {0, kHeaderHeight});
+    customer.caption = AddPageTitle(signPost, "");
     customer.captions = {"Come on in…", "Taking a seat…", "Tying the cape…", "Ready for a trim!"};
     customer.tip = AddTipCard(area);
     customer.tips = {

@@ -10,27 +10,30 @@ namespace {
 
 using namespace theme;
 
-constexpr float kPanelHeight = 134;
+constexpr float kPanelHeight = 88;
+/// The hue bar runs from the screen's left edge to here, and the square is beside it: one low row hides less
+/// hair.
+constexpr float kHueShare = 0.58f;
 constexpr float kHandleSize = 30;
 /// From the screen's sides to the square and to the visible part of the hue bar.
-constexpr float kSideInset = 24;
+constexpr float kSideInset = 26;
 
-/// Keeps a rectangle that is anchored at a point the size of another, for what reads its size delta.
-class SameSize : public LayoutController {
+/// Lays a rectangle over another and anchors it at a point, for components that read its size delta.
+class Covering : public LayoutController {
 public:
-    explicit SameSize(LayoutRect& model) : model(model) {}
+    explicit Covering(LayoutRect& model) : model(model) {}
 
     void LayoutBeforeChildren() override {
         GetRect().Place(anchor::kCenter, {}, {});
         GetRect().sizeDelta = model->Size() * Vec2{model->WorldScale() / GetRect().WorldScale()};
-        GetRect().SetPosition(model->Position());
+        GetRect().SetPosition(model->TransformPoint({model->LocalRect().Center(), 0}));
     }
 
 private:
     Handle<LayoutRect> model;
 };
 
-/// Holds the hue's knob on the visible bar when its handle is out by the screen's edge.
+/// Holds the hue's knob on the visible bar when its handle is beyond an end.
 class KeptAlong : public LayoutController {
 public:
     explicit KeptAlong(LayoutRect& bar) : bar(bar) {}
@@ -50,7 +53,7 @@ private:
 SceneObject& AddTouchArea(SceneObject& panel, std::string name, LayoutRect& model) {
     auto& area = AddPanel(panel, std::move(name), Color::Clear(), 0);
     area.takesPointer = true;
-    area.Owner().Add<SameSize>(model);
+    area.Owner().Add<Covering>(model);
     return area.Owner();
 }
 
@@ -73,10 +76,10 @@ SceneObject& AddHandle(SceneObject& parent, std::string name) {
 /// Each column has the hue that a finger on it chooses.
 TexturePtr MakeRainbow() {
     constexpr int kColumns = 256;
-    constexpr float kHiddenShare = kSideInset / 520;
+    constexpr float kUsualWidth = 520, kHiddenShare = kSideInset / (kHueShare * kUsualWidth);
     auto rainbow = std::make_shared<Texture>(kColumns, 1);
     for (int x = 0; x < kColumns; ++x) {
-        const float hue = glm::mix(kHiddenShare, 1 - kHiddenShare, x / (kColumns - 1.f));
+        const float hue = glm::mix(kHiddenShare, 1.f, x / (kColumns - 1.f));
         rainbow->SetPixel(x, 0, Color::FromHsv(hue, 1, 1));
     }
     rainbow->Apply();
@@ -86,7 +89,7 @@ TexturePtr MakeRainbow() {
 void AddSquare(SceneObject& panel, SceneObject& looks, const MaterialPtr& hueMaterial) {
     constexpr float kRadius = 12;
     auto& hue = AddPanel(looks, "Shades", kWhite, kRadius);
-    hue.GetRect().AlongTop(72, 12, kSideInset);
+    hue.GetRect().Fill({kSideInset, 10, kSideInset, 10}).anchorMin.x = kHueShare;
     hue.material = hueMaterial;
     auto& paler = AddPanel(hue.Owner(), "Paler", kWhite, kRadius);
     paler.gradientTo = kWhite.WithAlpha(0);
@@ -102,16 +105,21 @@ void AddSquare(SceneObject& panel, SceneObject& looks, const MaterialPtr& hueMat
     pick.Picker = AddHandle(square, "ColorHandle").GetRect();
 }
 
-void AddHueBar(SceneObject& panel, SceneObject& looks) {
-    SceneObject& band = looks.CreateRect("HueBand");
-    band.GetRect().AlongBottom(46, 4);
-    auto& rainbow = AddPanel(band, "Rainbow", kWhite, ProceduralImage::kRound);
+void AddHueBar(SceneObject& panel, SceneObject& looks, const MaterialPtr& hueMaterial) {
+    LayoutRect& band = looks.CreateRect("HueBand").GetRect();
+    band.anchorMax.x = kHueShare;
+    auto& rainbow = AddPanel(band.Owner(), "Rainbow", kWhite, ProceduralImage::kRound);
     rainbow.sprite = MakeRainbow();
-    rainbow.GetRect().Fill({.left = kSideInset, .bottom = 12, .right = kSideInset, .top = 12});
+    rainbow.GetRect().Fill({.left = kSideInset, .bottom = 28, .top = 28});
 
-    SceneObject& bar = AddTouchArea(panel, "HueBar", band.GetRect());
-    SceneObject& handle = AddHandle(bar, "HueHandle");
-    handle.Child(0).Add<KeptAlong>(rainbow.GetRect());
+    SceneObject& bar = AddTouchArea(panel, "HueBar", band);
+    SceneObject& handle = AddHandle(panel, "HueHandle");
+    SceneObject& knob = handle.Child(0);
+    knob.Add<KeptAlong>(rainbow.GetRect());
+    auto& fill = knob.Add<ProceduralImage>();
+    fill.cornerRadius = ProceduralImage::kRound;
+    fill.material = hueMaterial;
+
     auto& pick = bar.Add<PickHue>();
     pick.PickRect = bar.GetRect();
     pick.Picker = handle.GetRect();
@@ -141,11 +149,9 @@ void AddColorPicker(MainScene& scene, const HaircutPage& page) {
     scene.registry.ColorPicker = picker;
 
     SceneObject& looks = AddScaledArea(panel, "Looks");
-    AddCard(looks, "Card")
-        .GetRect()
-        .Fill({.left = haircut_layout::kMargin, .right = haircut_layout::kMargin});
+    AddShelf(looks, "Card", 0, kPanelHeight);
     AddSquare(panel, looks, picker.pickColorMat);
-    AddHueBar(panel, looks);
+    AddHueBar(panel, looks, picker.pickColorMat);
 }
 
 } // namespace scenes

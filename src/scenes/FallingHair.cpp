@@ -8,10 +8,10 @@
 namespace scenes {
 namespace {
 
-// A lock gives a little hop, drifts, and is off the screen in about a second and a half.
-constexpr float kPieceMass = 0.075f;
-constexpr float kPieceGravityScale = 1.3f;
-constexpr float kPieceDamping = 0.7f;
+// A lock gives a little hop, drifts, and is off the screen in little more than a second.
+constexpr float kPieceMass = 0.08f;
+constexpr float kPieceGravityScale = 0.85f;
+constexpr float kPieceDamping = 0.8f;
 
 /// Undoes the canvas's scale, so that the pieces can fall between the customer and the bars.
 class WorldUnits : public LayoutController {

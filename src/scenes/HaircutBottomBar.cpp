@@ -62,10 +62,10 @@ void AddMainBar(MainScene& scene, CutHair& haircut) {
     scene.registry.UndoButton = AddClickBehaviour<UndoButton>(undo);
     scene.registry.UndoButton->Button = undo;
     haircut.RotateLeftButton =
-        AddClickBehaviour<RotateLeft>(AddSymbolTile(row, "RotateLeft", "Turn", "rotate_right")).Owner();
+        AddClickBehaviour<RotateLeft>(AddSymbolTile(row, "RotateLeft", "Turn", "chevron_left")).Owner();
     AddToolsButton(row);
     haircut.RotateRightButton =
-        AddClickBehaviour<RotateRight>(AddSymbolTile(row, "RotateRight", "Turn", "rotate_left")).Owner();
+        AddClickBehaviour<RotateRight>(AddSymbolTile(row, "RotateRight", "Turn", "chevron_right")).Owner();
     haircut.PictureButton = AddSymbolTile(row, "Picture", "Finish", "photo_camera", kLinkButton.content);
 }
 

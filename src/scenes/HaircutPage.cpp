@@ -12,7 +12,7 @@ namespace scenes {
 namespace {
 
 /// No tool's opacity is above this.
-constexpr float kMostOpacity = 3;
+constexpr float kMostOpacity = 20;
 constexpr float kToolVolume = 0.8f;
 /// Tools are shown at half of this at most.
 constexpr float kCursorSize = 250;
@@ -25,6 +25,7 @@ void AddStrokes(MainScene& scene, CutHair& haircut) {
     haircut.gestures = scene.AddController<TouchGestures>("TouchGestures");
 
     auto& painter = scene.AddController<HairPainter>("HairPainter");
+    painter.haircut = haircut;
     painter.MaxOpacity = kMostOpacity;
     painter.Brush.Color = Color::FromHsv(0, 1, 1);
     haircut.Vexl_Painter = painter;

@@ -62,9 +62,7 @@ SceneObject& AddEmptyState(SceneObject& column) {
     empty.GetRect().AlongTop(250);
     AddIcon(empty, "photo_library", 72, kTeal).GetRect().Place(anchor::kTop, {0, -48}, {80, 80});
     AddLabel(empty, "Heading", "No photos in here", kHeading).GetRect().AlongTop(32, 140);
-    AddLabel(empty, "Advice", "Look in another folder, or go up with the arrow.", kBody.In(kMutedInk))
-        .GetRect()
-        .AlongTop(56, 174, kHuge);
+    AddLabel(empty, "Advice", "Try another folder.", kBody.In(kMutedInk)).GetRect().AlongTop(56, 174, kHuge);
     return empty;
 }
 

@@ -10,6 +10,8 @@ using namespace theme;
 
 constexpr const char* kPanelAddress = "CharactersHolder";
 constexpr float kTileRadius = 22, kTileRim = 5;
+/// Height over width. The portraits are square, and what is over is headroom.
+constexpr float kTileShape = 1.1f;
 
 /// Five, so that neither rows nor columns of three repeat a colour.
 constexpr std::array kTileColors{Color::Hex(0xFFC9C0), Color::Hex(0xA9E3DD), Color::Hex(0xFFE1A1),
@@ -35,6 +37,7 @@ void AddCharacterTile(SceneObject& grid, CharacterType type) {
     backing.gradientTo = color;
     backing.GetRect().Fill(Insets::All(kTileRim));
     auto& portrait = AddPanel(backing.Owner(), "Portrait", kWhite, backing.cornerRadius);
+    portrait.GetRect().anchorMax.y = 1 / kTileShape;
     portrait.sprite = Assets::StreamTexture(ThumbnailAddress(type));
     if (type == CharacterType::Selfie)
         AddSelfieBadge(face);
@@ -50,6 +53,7 @@ SceneObject& BuildPanel(SceneObject& parent) {
     SceneObject& content = list.content->Owner();
     auto& grid = content.Add<GridLayout>();
     grid.columns = 3;
+    grid.cellSize.y *= kTileShape;
     grid.spacing = Vec2{12};
     grid.padding = {.left = kMedium, .bottom = kLarge, .right = kMedium, .top = kSmall};
     for (const CharacterInfoPtr& character : white::pages->CutHair->CharacterInfos)

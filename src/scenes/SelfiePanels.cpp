@@ -42,9 +42,7 @@ SceneObject& AddHints(SceneObject& parent, std::string name, std::initializer_li
 /// What belongs to one step, with its title.
 SceneObject& AddStep(SceneObject& parent, std::string name, std::string title) {
     SceneObject& step = parent.CreateRect(std::move(name));
-    SceneObject& plate = AddCard(step, "TitlePlate", ProceduralImage::kRound);
-    plate.GetRect().Place(anchor::kTop, {0, -(kHeaderHeight - kIconButtonSize) / 2}, {290, kIconButtonSize});
-    AddLabel(plate, "Title", std::move(title), kCardTitle.Sized(30));
+    AddPageTitle(step, std::move(title));
     return step;
 }
 

@@ -246,7 +246,7 @@ TEST_F(FallingHair, APieceStartsOnTheHairHopsFallsAndIsTakenBack) {
     harness.Step();
     EXPECT_GT(transform.Position().y, 2);
     harness.Wait(3.8f);
-    EXPECT_LT(transform.Position().y, -20);
+    EXPECT_LT(transform.Position().y, -15);
     EXPECT_TRUE(piece.Owner().IsActive());
     harness.Wait(0.3f);
     EXPECT_FALSE(piece.Owner().IsActive());

@@ -10,13 +10,25 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLargestSide = 1024;
+/// With its border, a photo is no larger than the layers of a drawn character.
+constexpr int kLargestSide = 1000;
+constexpr int kBorderShare = 80;
 
-/// The skin's quad is square, and would stretch any other shape.
+void CopyToMiddle(const Texture& picture, Texture& target) {
+    target.CopyBlock(picture, picture.Bounds(), (target.Size() - picture.Size()) / 2);
+}
+
+/// The photo as a print with a white border, on a clear square: the skin's quad would stretch any other
+/// shape.
 TexturePtr OnSquare(const Texture& photo) {
-    const int side = std::max(photo.Width(), photo.Height());
-    auto square = std::make_shared<Texture>(side, side, photo.Format());
-    square->CopyBlock(photo, photo.Bounds(), (square->Size() - photo.Size()) / 2);
+    const int longerSide = std::max(photo.Width(), photo.Height());
+    const int borders = 2 * (longerSide / kBorderShare);
+    Texture print{photo.Width() + borders, photo.Height() + borders, photo.Format()};
+    print.Fill(Color::White());
+    CopyToMiddle(photo, print);
+
+    auto square = std::make_shared<Texture>(longerSide + borders, longerSide + borders, photo.Format());
+    CopyToMiddle(print, *square);
     square->Apply();
     return square;
 }

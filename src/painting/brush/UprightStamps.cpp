@@ -31,8 +31,15 @@ struct Layout {
     bool operator==(const Layout&) const = default;
 };
 
+/// Whether the detail lies over the canvas pixel for pixel.
+bool HasDetailInRegister(const Stamp& stamp) {
+    const engine::Texture& detail = *stamp.detail;
+    return stamp.detailScale == engine::Vec2{1} && detail.Size() == stamp.canvas->Size() &&
+           detail.Format() == stamp.canvas->Format() && detail.wrap == engine::WrapMode::Clamp;
+}
+
 std::optional<Layout> QuickLayout(const Stamp& stamp) {
-    if (!SampledShape::Suits(stamp))
+    if (!SampledShape::Suits(stamp) || (stamp.detail && !HasDetailInRegister(stamp)))
         return std::nullopt;
     switch (stamp.canvas->Format()) {
     case engine::PixelFormat::RGBA32:
@@ -44,13 +51,6 @@ std::optional<Layout> QuickLayout(const Stamp& stamp) {
     default:
         return std::nullopt;
     }
-}
-
-/// Whether the detail lies over the canvas pixel for pixel.
-bool HasDetailInRegister(const Stamp& stamp) {
-    const engine::Texture& detail = *stamp.detail;
-    return stamp.detailScale == engine::Vec2{1} && detail.Size() == stamp.canvas->Size() &&
-           detail.Format() == stamp.canvas->Format() && detail.wrap == engine::WrapMode::Clamp;
 }
 
 /// Such a detail under a run of pixels. Each is sampled at its lower-left corner, where four pixels meet.
@@ -100,6 +100,8 @@ public:
             layout = newLayout;
             Rebuild();
         }
+        if (stamp.detail)
+            return PaintThroughDetail(stamp);
         ForEachRun(stamp, shape, [this](std::uint8_t* pixels, engine::Vec2i start, int count) {
             Subtract(pixels, &steps[shape.IndexOf(start.x, start.y) * kPixelBytes], count * kPixelBytes);
         });
@@ -112,6 +114,19 @@ private:
         // What is left of an opaque pixel is what gets rounded, as on the general path.
         for (std::size_t i = 0; i < samples.size(); ++i)
             steps[i * kPixelBytes + layout.a] = 255 - engine::ToByte(1 - opacity * samples[i].a);
+    }
+
+    /// The steps are no use here: they stop at 255, and a detail scales an opacity above 1.
+    void PaintThroughDetail(const Stamp& stamp) {
+        detailRun.resize(shape.Area().width * kPixelBytes);
+        ForEachRun(stamp, shape, [&](std::uint8_t* pixels, engine::Vec2i start, int count) {
+            SampleDetail(*stamp.detail, start, count, detailRun.data());
+            const auto samples = shape.Samples().subspan(shape.IndexOf(start.x, start.y));
+            for (int i = 0, at = layout.a; i < count; ++i, at += kPixelBytes) {
+                const float left = pixels[at] - opacity * samples[i].a * detailRun[at];
+                pixels[at] = static_cast<std::uint8_t>(left > 0 ? left + 0.5f : 0);
+            }
+        });
     }
 
     /// Stops at 0.
@@ -130,7 +145,7 @@ private:
     SampledShape shape;
     float opacity = 0;
     Layout layout{};
-    std::vector<std::uint8_t> steps;
+    std::vector<std::uint8_t> steps, detailRun;
 };
 
 /// The paint that a stamp lays on each pixel under it, one array for each channel so that four pixels are
@@ -215,7 +230,7 @@ bool TryEraseUpright(const Stamp& stamp) {
     static EraseMask mask;
     const auto layout = QuickLayout(stamp);
     // A negative opacity adds alpha.
-    if (!layout || stamp.detail || !(stamp.opacity >= 0))
+    if (!layout || !(stamp.opacity >= 0))
         return false;
     mask.Paint(stamp, *layout);
     return true;
@@ -224,10 +239,9 @@ bool TryEraseUpright(const Stamp& stamp) {
 bool TryBlendUpright(const Stamp& stamp) {
     static PaintLayer layer;
     const auto layout = QuickLayout(stamp);
-    if (!layout || (stamp.detail && !HasDetailInRegister(stamp)))
-        return false;
-    layer.Paint(stamp, *layout);
-    return true;
+    if (layout)
+        layer.Paint(stamp, *layout);
+    return layout.has_value();
 }
 
 } // namespace painting

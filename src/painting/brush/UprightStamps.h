@@ -2,9 +2,9 @@
 
 #include "painting/brush/Stamp.h"
 
-// Quick forms of the two modes that a haircut stamps hundreds of times a frame. They take unturned stamps
-// on four-byte pixels, without a detail texture or, when blending, with one that matches the canvas pixel for
-// pixel. For any other they give false and paint nothing.
+// Quick forms of the two modes that a haircut stamps hundreds of times a frame. They take unturned stamps on
+// four-byte pixels, with no detail or one that matches the canvas pixel for pixel; for any other they give
+// false and paint nothing.
 
 namespace painting {
 

@@ -23,8 +23,8 @@ protected:
     void OnDisable() override;
 };
 
-/// The hue bar. It reads the finger's distance from the screen's left edge, so it must span the screen, in
-/// pixels. Its handle is its sibling, or its child if the bar is centred in its parent.
+/// The hue bar. It reads the finger's distance from the screen's left edge, so it must start there and be
+/// measured in pixels. Its handle is its sibling.
 class PickHue : public PickArea {
 public:
     /// Not limited to the bar.

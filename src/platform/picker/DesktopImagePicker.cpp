@@ -1,7 +1,5 @@
 #include "platform/picker/DesktopImagePicker.h"
 
-#include "platform/log/Log.h"
-
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -66,11 +64,6 @@ PickerPermission DesktopImagePicker::Pick(Picked picked, std::string newTitle, s
     return PickerPermission::Granted;
 }
 
-void DesktopImagePicker::Poll() {
-    for (const auto& answer : std::exchange(answers, {}))
-        Contain("the image picker's completion", answer);
-}
-
 void DesktopImagePicker::Browse(fs::path folder) {
     listing = List(folder);
     ++revision;
@@ -78,7 +71,7 @@ void DesktopImagePicker::Browse(fs::path folder) {
 
 void DesktopImagePicker::Close(std::optional<fs::path> file) {
     if (waiting)
-        answers.push_back([picked = std::exchange(waiting, {}), file = std::move(file)] { picked(file); });
+        answers.Add([picked = std::exchange(waiting, {}), file = std::move(file)] { picked(file); });
 }
 
 } // namespace platform

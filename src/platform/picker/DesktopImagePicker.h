@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DeferredCalls.h"
 #include "platform/picker/ImagePicker.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ public:
     static DesktopImagePicker* Current() { return dynamic_cast<DesktopImagePicker*>(Find<ImagePicker>()); }
 
     PickerPermission Pick(Picked picked, std::string title, std::string_view mimeType) override;
-    void Poll() override;
+    void Poll() override { answers.Run("the image picker's completion"); }
 
     bool IsOpen() const { return static_cast<bool>(waiting); }
     const std::string& Title() const { return title; }
@@ -44,7 +45,7 @@ private:
     void Close(std::optional<std::filesystem::path> file);
 
     Picked waiting;
-    std::vector<std::function<void()>> answers;
+    DeferredCalls answers;
     std::string title;
     Listing listing;
     int revision = 0;

@@ -10,20 +10,22 @@ namespace {
 // Each shape fills the square from -1 to 1. A stroke stamps every 0.4 brush widths at most, in any
 // direction, so the cutting shapes are solid wherever two stamps must meet.
 
-Paint FadingFrom(double solidRadius) {
-    return {cairo_pattern_create_radial(0, 0, solidRadius, 0, 0, 0.98), {kWhite, kWhite.Alpha(0)}};
-}
-
+/// A solid core in a faint rim, which takes some strands and spares others.
 void Scissors(Canvas& c) {
-    c.Cover(FadingFrom(0.88));
+    c.Cover(Radial({0, 0}, 0.98,
+                   {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite.Alpha(0.4), kWhite.Alpha(0.12),
+                    kWhite.Alpha(0.03), kWhite.Alpha(0)}));
 }
 
 void Clippers(Canvas& c) {
     c.Soft(Box(-0.88, -0.88, 1.76, 1.76, 0.55), kWhite, 0.04);
 }
 
+/// A raised cosine: stamps half a width apart add up to an even band.
 void Fade(Canvas& c) {
-    c.Glow({0, 0}, 0.98, kWhite);
+    c.Cover(Radial({0, 0}, 0.98,
+                   {kWhite, kWhite.Alpha(0.9), kWhite.Alpha(0.65), kWhite.Alpha(0.35), kWhite.Alpha(0.1),
+                    kWhite.Alpha(0)}));
 }
 
 void Razor(Canvas& c) {

@@ -1,0 +1,117 @@
+#include "haircut/falling/HairParticleSystem.h"
+#include "support/game/Barber.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+using namespace engine;
+using support::Barber;
+
+namespace {
+
+constexpr CharacterType kLongHair = CharacterType::WhiteFemale;
+
+/// Steps and draws one frame, and gives its length in seconds.
+double Frame(Barber& game) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step();
+    game.App().DrawFrame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A frame in which the finger crosses half the head.
+void StrokeFrame(benchmark::State& state, const char* tool, int size) {
+    Barber game({.size = {540, 960}});
+    game.Seat(kLongHair);
+    game.Take(tool, size);
+    const std::array path{Vec2{0.5f, 0.75f}, Vec2{0.22f, 0.55f}, Vec2{0.5f, 0.35f}, Vec2{0.78f, 0.55f}};
+    game.Press(game.OnScreen(path.back()));
+    game.App().DrawFrame();
+    state.counters["first_ms"] = Frame(game) * 1000;
+
+    std::size_t step = 0;
+    for (auto _ : state) {
+        game.MoveTo(game.OnScreen(path[step++ % path.size()]));
+        state.SetIterationTime(Frame(game));
+    }
+}
+
+/// The frame in which the finger lifts from a severed lock: detection, piece, undo push and saved settings.
+void LiftFrame(benchmark::State& state) {
+    Barber game({.size = {540, 960}});
+    game.Seat(kLongHair);
+    game.Take("Scissors");
+    const Vec2 from = game.OnScreen({0.1f, 0.38f}), to = game.OnScreen({0.52f, 0.38f});
+
+    for (auto _ : state) {
+        game.Press(from);
+        game.Step();
+        game.MoveTo(to);
+        Frame(game);
+        game.Release(to);
+        state.SetIterationTime(Frame(game));
+
+        if (game.Pages().HairParticleSystem->ActiveHairPieces.empty()) {
+            state.SkipWithError("The cut severed no lock");
+            break;
+        }
+        game.Tap("Undo");
+    }
+}
+
+void InMilliseconds(benchmark::internal::Benchmark* frames) {
+    // Seating a customer takes far longer than the frames, so it is done once.
+    frames->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(StrokeFrame, dye, "Brush", 0)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(StrokeFrame, comb, "Comb", 0)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(StrokeFrame, scissors, "Scissors", 0)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(StrokeFrame, fade, "Fade", 0)->Apply(InMilliseconds);
+BENCHMARK(LiftFrame)->Apply(InMilliseconds);
+
+/// A figure of this process's memory, such as "VmRSS:", in megabytes.
+double Megabytes(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;)
+        if (word == name)
+            status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// Fills the undo ring, lets hair fall, dyes and shows every side.
+void FullHaircut(Barber& game, CharacterType type) {
+    game.Seat(type);
+    for (std::size_t side = 0; side < kSides.size(); ++side) {
+        game.Take(side % 2 ? "Brush" : "Scissors");
+        for (int stroke = 0; stroke < 12; ++stroke) {
+            const float height = 0.3f + 0.05f * stroke;
+            game.Stroke({0.1f, height}, {0.9f, height}, 2);
+            game.App().DrawFrame();
+        }
+        game.Turn();
+    }
+}
+
+/// Memory in the course of twenty haircuts. The peak is the process's, so run this one alone.
+void HaircutMemory(benchmark::State& state) {
+    constexpr int kHaircuts = 20;
+    for (auto _ : state) {
+        Barber game({.size = {540, 960}});
+        for (int haircut = 1; haircut <= kHaircuts; ++haircut) {
+            FullHaircut(game, static_cast<CharacterType>(haircut));
+            if (haircut == 2 || haircut == kHaircuts / 2 || haircut == kHaircuts)
+                state.counters["in_" + std::to_string(haircut) + "_MB"] = Megabytes("VmRSS:");
+            game.Leave();
+        }
+        state.counters["menu_MB"] = Megabytes("VmRSS:");
+        state.counters["peak_MB"] = Megabytes("VmHWM:");
+    }
+}
+
+BENCHMARK(HaircutMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
