@@ -12,8 +12,7 @@
 using namespace accounts;
 
 void accounts::ShowCoinBalance(int coins) {
-    if (const CutHair* cutHair = white::pages->CutHair; cutHair && cutHair->CoinsCount)
-        cutHair->CoinsCount->text = std::to_string(coins);
+    white::pages->CutHair->CoinsCount->text = std::to_string(coins);
 }
 
 AccountInfo AccountInfo::Make(std::string_view dataAsText) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/ImageCodec.h"
 #include "engine/graphics/Sprite.h"
 #include "haircut/CutHair.h"
+#include "pictures/ChoosePhotoToUpload.h"
 #include "platform/clock/Clock.h"
 #include "platform/http/Http.h"
 #include "platform/log/Log.h"
@@ -18,12 +19,8 @@ using platform::HttpResult;
 
 namespace {
 
-void ReportCount(int designs) {
-    platform::LogInfo("{}", designs);
-}
-
 void ReportEnd(bool success, const std::string& text) {
-    platform::LogInfo("{} {}", success, text);
+    white::pages->ChoosePhotoToUpload->UploadComplete(success, text);
 }
 
 void ReportUploadFailure() {
@@ -75,7 +72,7 @@ void AccountManager::CheckIfCanUploadHairDesign() {
              }
              const int designs = CountDesigns(BodyOf(result));
              platform::LogInfo("countofphotos: {}", designs);
-             ReportCount(designs);
+             white::pages->ChoosePhotoToUpload->YouHaveThisManyDesignsPreUpload(designs);
          });
 }
 

@@ -138,8 +138,7 @@ TEST_F(HaircutPage, TheWallpaperShowsWhileLookedAtOrOnceChosenUntilTheNextCustom
     EXPECT_EQ(wallpaper.sprite.texture, Assets::GetTexture("wallpapers/3.png"));
 
     game.Take("Sticker");
-    game.Tap("CutHairPage/Back");
-    game.WaitForScreen(ScreenType::MainMenu);
+    game.Leave();
     game.Seat(kCustomer);
     EXPECT_FALSE(wallpaper.IsLive());
     EXPECT_FALSE(game.IsShown("CoinForTatto"));

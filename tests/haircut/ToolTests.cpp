@@ -206,8 +206,7 @@ TEST(ToolSettings, TheSwitchesSilenceAndHideTheToolAndOutliveTheRun) {
         game.Step(2);
         EXPECT_FALSE(cursor.Image->IsEnabled());
 
-        game.Tap("CutHairPage/Back");
-        game.WaitForScreen(ScreenType::MainMenu);
+        game.Leave();
         game.Tap("MainMenuPage/Settings");
         game.WaitForScreen(ScreenType::Settings);
         for (const ToggleButton* toggle : {game.Haircut().ShowToolToggle, game.Haircut().ToolSoundsToggle}) {

@@ -95,6 +95,7 @@ testing::AssertionResult StampsByTheFormulas(const Vexl_Brush& brush, Texture& c
 TEST(Brush, EveryModeFollowsItsFormula) {
     const TexturePtr mask = Noise(7, 5, PixelFormat::Alpha8, 1);
     const TexturePtr picture = Noise(6, 9, PixelFormat::RGBA32, 2);
+    const TexturePtr grain = Noise(24, 20, PixelFormat::ARGB32, 4);
     const Color paint{0.9f, 0.2f, 0.5f, 0.6f};
     const std::pair<Vexl_Brush, Vec2> stamps[] = {
         {{.Name = "solid", .Opacity = 0.4f, .Direction = {0.3f, -0.2f}}, {12, 9}},
@@ -104,6 +105,8 @@ TEST(Brush, EveryModeFollowsItsFormula) {
         {{.Name = "turned", .Opacity = 0.7f, .Angle = 0.6f, .Size = {17, 8}, .Shape = picture}, {3, 14}},
         {{.Name = "detailed", .Opacity = 1, .Shape = mask, .Detail = picture, .DetailScale = {0.3f, 0.7f}},
          {9, 9}},
+        {{.Name = "in register", .Opacity = 1.5f, .Shape = mask, .Detail = grain, .DetailScale = {1, 1}},
+         {2, 3}},
         {{.Name = "mirrored", .Opacity = 1, .Size = {-9, 7}, .Shape = picture}, {9, 9}},
         {{.Name = "negative", .Opacity = -0.5f, .Shape = mask}, {9, 9}},
         {{.Name = "vast", .Opacity = 1, .Size = {900, 900}, .Shape = picture}, {0, 0}}};

@@ -74,13 +74,15 @@ void MyProfile::ShowPicture(Sprite picture) {
 }
 
 void MyProfile::FetchPicture() {
-    if (!Manager().AccountInfo)
+    // Only the community browser reads the account record, and the player need not have been there yet.
+    const AccountManager& manager = Manager();
+    if (!manager.AccountInfo && !manager.isLoggedIn)
         return;
-    const std::string address =
-        accounts::ProfilePictureAddress(accounts::ProfilePictureName(Manager().AccountInfo->username));
+    const std::string& name = manager.AccountInfo ? manager.AccountInfo->username : manager.username;
+    const std::string address = accounts::ProfilePictureAddress(accounts::ProfilePictureName(name));
     Competition& browser = *white::pages->Competition;
     browser.neededImages.insert(address);
-    StartRoutine(
+    download = StartRoutine(
         browser.GetImage(address, 0, false, false, std::bind_front(&MyProfile::ShowPicture, this), 0));
 }
 

@@ -30,7 +30,7 @@ public:
         std::vector<bool> pixelsOn;
     };
 
-    /// The pixels that fell in the latest pass, for the piece that shows them.
+    /// The pixels that fell in the latest pass, for the piece that shows them. Set by `Initialize`.
     static inline const PixelRuns* PixelTable = nullptr;
 
     /// The texture that is being cut: ARGB32, or without pixels.

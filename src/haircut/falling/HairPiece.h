@@ -5,6 +5,7 @@
 #include "foundation/ColorARGB32.h"
 
 namespace engine {
+struct Mesh;
 class MeshRenderer;
 class Rigidbody2D;
 } // namespace engine
@@ -25,7 +26,11 @@ public:
                         const engine::TexturePtr& originalTexture, const engine::TexturePtr& ParticleTexture);
 
 private:
-    void Launch(const engine::TexturePtr& picture, const engine::Transform& hair);
+    /// `shown` is the part of the picture that has any hair in it.
+    void Launch(const engine::TexturePtr& picture, const engine::PixelRect& shown, const engine::Transform& hair);
+    void CropQuad(const engine::Rect& uvArea);
 
+    /// The quad that the template came with.
+    std::shared_ptr<engine::Mesh> wholeQuad;
     static inline std::vector<engine::Color32> newColors;
 };

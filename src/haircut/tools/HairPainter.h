@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
     struct Detail {
@@ -28,7 +29,7 @@ private:
     };
 
     /// Null for a tool that needs none, and for a layer without pixels.
-    engine::TexturePtr DetailFor(const painting::Vexl_Paintable& paintable);
+    engine::TexturePtr DetailFor(const engine::SceneObject& layerObject);
     void ForgetDetails();
 
     /// By side texture. Each is taken before the side is first dyed, and kept, for dye blurs the strands.

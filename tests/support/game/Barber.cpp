@@ -31,6 +31,11 @@ void Barber::Seat(CharacterType type) {
     Step(2);
 }
 
+void Barber::Leave() {
+    Tap("CutHairPage/TopBar/Back");
+    WaitForScreen(ScreenType::MainMenu);
+}
+
 void Barber::Take(const std::string& tool, int size) {
     if (!IsShown("BottomBarTools"))
         Tap("BottomBarMain/Tools");

@@ -17,6 +17,8 @@ public:
     void Choose(CharacterType type);
     /// From the main menu, until the player is free to cut.
     void Seat(CharacterType type);
+    /// Back to the main menu.
+    void Leave();
     /// `tool` names a button of the tool bar.
     void Take(const std::string& tool, int size = 0);
     void Stroke(engine::Vec2 from, engine::Vec2 to, int frames = 8);
