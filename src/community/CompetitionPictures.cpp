@@ -52,7 +52,14 @@ TexturePtr PreparePicture(std::string_view body, bool addLogo, bool resize, int 
     auto picture = std::make_shared<Texture>();
     if (!DecodeImage(platform::AsBytes(body), *picture, kMostPixels))
         return nullptr;
-    (void)addLogo, (void)resize, (void)newSize;
+    if (resize) {
+        const double scale = static_cast<double>(newSize) / std::max(picture->Width(), picture->Height());
+        const auto scaled = [&](int side) { return std::max(RoundToInt(side * scale), 1); };
+        picture = CutHair::ResizeTexture(*picture, scaled(picture->Width()), scaled(picture->Height()),
+                                         FilterMode::Point);
+    }
+    if (addLogo)
+        white::pages->CutHair->AddLogoToTexture(*picture);
     picture->Apply();
     return picture;
 }

@@ -12,6 +12,7 @@
 #include "platform/files/Folders.h"
 #include "platform/log/Log.h"
 #include "platform/settings/StoredSettings.h"
+#include "platform/share/ShareSheet.h"
 #include "shell/Scalers.h"
 #include "shell/pages.h"
 
@@ -133,8 +134,9 @@ void DesignItem::TakeLikeBack(BarberResultPhotoInfo& design) {
 }
 
 void DesignItem::Share() {
-    if (!ConvertTextureToPNG())
-        return;
+    if (ConvertTextureToPNG())
+        platform::Get<platform::ShareSheet>().Show(
+            {.file = ImagePath, .subject = "Trimvale, Check out this hair design!"});
 }
 
 bool DesignItem::ConvertTextureToPNG() {

@@ -128,9 +128,6 @@ void CutHair::AdjustScalpPolygon(CharacterInfo& character) {
 void CutHair::BeginHaircut() {
     TakeScreenshotsBefore();
     inIntro = false;
-    for (Button* button : {ZoomInButton, ZoomOutButton, PictureButton})
-        button->interactable = true;
-    Show(MiddleHintToStartGame, true);
 }
 
 void CutHair::ToggledOnFromMainMenu() {

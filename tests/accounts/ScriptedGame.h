@@ -4,7 +4,7 @@
 #include "platform/http/CurlHttp.h"
 #include "platform/settings/StoredSettings.h"
 #include "support/ScriptedServer.h"
-#include "support/game/Game.h"
+#include "support/game/Photographer.h"
 
 #include <gmock/gmock.h>
 
@@ -51,5 +51,5 @@ protected:
 
     support::ScriptedServer server;
     SabotagedHttp* http = nullptr;
-    support::Game game;
+    support::Photographer game;
 };

@@ -4,6 +4,8 @@
 #include "accounts/screens/MyProfile.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/ui/Image.h"
+#include "pictures/ChoosePhotoToUpload.h"
+#include "platform/clock/ManualClock.h"
 #include "platform/log/MemoryLog.h"
 #include "platform/picker/DesktopImagePicker.h"
 
@@ -15,6 +17,13 @@ using support::Reply;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Fields = std::vector<platform::HttpField>;
+
+using namespace std::chrono_literals;
+
+constexpr const char* kCount = "/getallmydesigns.php";
+constexpr const char* kUpload = "/uploaduserdesign.php";
+constexpr const char* kRegister = "/barberresultphotoregister.php";
+constexpr const char* kUploadFailed = "Upload failed. Please try again.";
 
 /// Each pixel's red is its column, and its green is its row.
 engine::TexturePtr Ruler(int width, int height) {
@@ -41,6 +50,79 @@ protected:
     bool ShowsProfilePicture() { return game.Pages().MyProfile->profileImage->IsEnabled(); }
 };
 
+TEST_F(UploadsTest, ADesignIsSentAndOnlyThenRegistered) {
+    server.On(kUpload, Reply::Ok("").Held());
+    server.On(kRegister, Reply::Ok("success"));
+    game.Clock().Set(std::chrono::sys_seconds(1'700'000'000s) + 900ms);
+    Manager().UploadHairDesign(Ruler(8, 4), true, false, 95, "c13");
+    game.WaitUntil([&] { return !server.Requests(kUpload).empty(); });
+    game.Step(5);
+    EXPECT_THAT(server.Requests(kRegister), IsEmpty());
+
+    server.Release();
+    Settle();
+    const std::string name = "ann_profileImage_1700000000";
+    const platform::HttpPart file = LastRequest(kUpload).Parts().at(0);
+    EXPECT_EQ(file.name + " " + file.fileName + " " + file.mimeType, "file " + name + ".png image/png");
+    EXPECT_EQ(file.content, engine::EncodePng(*Ruler(8, 4)));
+    const std::string record = Record({{"imageName", name},
+                                       {"imageURL", name + ".png"},
+                                       {"ownerName", "ann"},
+                                       {"location", "Unknown"},
+                                       {"dateTime", "1700000000"},
+                                       {"likeCount", "0"},
+                                       {"templateType", "FourSides"},
+                                       {"shared", "0"},
+                                       {"deleted", "0"},
+                                       {"ownerProfileImageURL", "ann_profileImage.png"},
+                                       {"isSelfie", "0"},
+                                       {"modelType", "c13"},
+                                       {"completionTime", "95"}});
+    ASSERT_EQ(server.Requests(kRegister).size(), 1u);
+    EXPECT_EQ(LastRequest(kRegister).Fields(), (Fields{{"imageName", name}, {"info", record}}));
+    EXPECT_EQ(game.TextOf("ResultPage/ResponseText"), "Upload successful.");
+
+    Manager().location = "a$#@fs*&%shared";
+    Manager().UploadHairDesign(Ruler(8, 4), true, false, 95, "c13");
+    Settle();
+    EXPECT_EQ(game.TextOf("ResultPage/ResponseText"), kUploadFailed);
+    EXPECT_EQ(server.Requests(kUpload).size(), 1u);
+}
+
+TEST_F(UploadsTest, EachDesignFailureHasItsTextAndAllowsAnotherTry) {
+    game.Seat(CharacterType::AfroFemale);
+    game.Finish();
+    // Small, for it is encoded on every try.
+    game.Pages().ChoosePhotoToUpload->FourSidesImage->sprite = Ruler(8, 8);
+
+    const std::pair<std::string, Ending> cases[] = {
+        {kCount, {Reply::Status(500, "Oops"), kUploadFailed}},
+        {kCount, {HttpOutcome::Error, kUploadFailed}},
+        {kUpload, {Reply::Status(413, "Too Large", "success"), kUploadFailed}},
+        {kUpload, {HttpOutcome::ProcessingTimedOut, kUploadFailed}},
+        {kRegister, {Reply::Ok("no room"), "Error uploading. Please try again."}},
+        {kRegister, {Reply::Status(500, "Oops", "success"), "Error uploading. Please try again."}},
+        {kRegister, {HttpOutcome::Error, "Error Uploading. Please try again."}},
+        {kRegister, {HttpOutcome::Aborted, "Error - Request Aborted!"}},
+        {kRegister, {HttpOutcome::ConnectionTimedOut, "Error - Connection Timed Out!"}},
+        {kRegister, {HttpOutcome::ProcessingTimedOut, "Error - Processing the request Timed Out!"}},
+        {kRegister, {Reply::Ok("success"), "Upload successful."}},
+    };
+    for (const auto& [script, ending] : cases) {
+        server.On("", Reply::Ok("success"));
+        Arrange(script, ending);
+        game.Tap("ResultPage/FourSides");
+        game.Tap("ResultPage/Upload");
+        Settle();
+        EXPECT_THAT(game.TextOf("ResultPage/ResponseText"), ending.text) << script;
+        if (script != kRegister) {
+            EXPECT_THAT(server.Requests(kRegister), IsEmpty());
+        }
+        game.Tap("ResultPage/ChooseAgain");
+    }
+    EXPECT_EQ(LastRequest(kCount).Fields(), (Fields{{"id", "7"}, {"username", "ann"}}));
+}
+
 TEST_F(UploadsTest, TheProfilePictureIsTheCentreSquareAndShowsOnceAccepted) {
     Open(ScreenType::MyProfile);
     PickProfilePicture({'j', 'u', 'n', 'k'});
@@ -50,7 +132,7 @@ TEST_F(UploadsTest, TheProfilePictureIsTheCentreSquareAndShowsOnceAccepted) {
     const platform::Bytes png = engine::EncodePng(*Ruler(300, 200));
     server.On("/uploadimage.php", Reply::Status(500, "Oops"));
     PickProfilePicture(png);
-    EXPECT_TRUE(game.ShowsText("Upload failed. Please try again."));
+    EXPECT_TRUE(game.ShowsText(kUploadFailed));
     EXPECT_FALSE(ShowsProfilePicture());
 
     game.Wait(5);

@@ -163,6 +163,17 @@ TEST_F(Browsing, LeavingEndsTheDownloads) {
     EXPECT_EQ(Asked(".png"), asked);
 }
 
+TEST_F(Browsing, ADownloadCanBeScaledDown) {
+    OpenLibrary({{1}});
+    server.On("/wide.png", Picture(16, 10));
+    Browser().neededImages.insert(server.Url("/wide.png"));
+    engine::TexturePtr picture;
+    const auto arrived = [&](const engine::Sprite& sprite) { picture = sprite.texture; };
+    Browser().StartRoutine(Browser().GetImage(server.Url("/wide.png"), 0, true, true, arrived, 4));
+    game.WaitUntil([&] { return picture != nullptr; });
+    EXPECT_EQ(picture->Size(), engine::Vec2i(4, 2)) << "2.5 rounds to the even side";
+}
+
 TEST_F(Browsing, TheProfileDownloadsThePlayersPicture) {
     OpenLibrary({});
     WaitUntilLoaded();

@@ -1,15 +1,17 @@
 #include "accounts/AccountManager.h"
 #include "accounts/protocol/AS_Methods.h"
+#include "accounts/screens/MyProfile.h"
+#include "engine/ui/Image.h"
+#include "localbackend/LocalBackend.h"
 #include "platform/files/Files.h"
 #include "platform/log/MemoryLog.h"
+#include "platform/picker/DesktopImagePicker.h"
 #include "support/TempFolder.h"
-#include "support/game/Game.h"
+#include "support/game/Photographer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
-
-using support::Game;
 
 constexpr const char* kPassword = "curls-and-clippers";
 
@@ -66,15 +68,54 @@ protected:
         return Manager().isLoggedIn;
     }
 
+    /// From the result page's choice, and back to it. Returns what the page said.
+    std::string Upload(const std::string& picture) {
+        // Designs are named by the second.
+        game->Wait(1);
+        game->Tap("ResultPage/" + picture);
+        game->Tap("ResultPage/Upload");
+        game->WaitUntil([&] { return !game->ShowsText("Kindly be patient"); });
+        const std::string response = game->TextOf("ResultPage/ResponseText");
+        game->Tap("ResultPage/ChooseAgain");
+        return response;
+    }
+
+    void WaitForProfilePicture() {
+        game->WaitUntil([&] { return game->Pages().MyProfile->profileImage->IsEnabled(); });
+    }
+
+    std::vector<std::filesystem::path> PicturesOnServer() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(localbackend::DataFolder())) {
+            if (entry.path().extension() == ".png")
+                files.push_back(entry.path());
+        }
+        return files;
+    }
+
     AccountManager& Manager() { return *game->Pages().AccountManager; }
 
     support::TempFolder folder;
-    std::optional<Game> game;
+    std::optional<support::Photographer> game;
 };
 
 TEST_F(AccountJourney, FromSignUpToDeletion) {
     Launch();
     SignUp();
+
+    game->Seat(CharacterType::AfroFemale);
+    game->Finish();
+    EXPECT_EQ(Upload("FourSides"), "Upload successful.");
+    for (int design = 2; design <= 5; ++design)
+        EXPECT_THAT(Upload("BeforeAndAfter"), testing::StartsWith("Upload successful."));
+    EXPECT_THAT(Upload("FourSides"), testing::StartsWith("Upload failed. You already have 5 designs"));
+    ASSERT_EQ(PicturesOnServer().size(), 5u);
+
+    Go("ResultPage/Home", ScreenType::MainMenu);
+    Go("MainMenuPage/Profile", ScreenType::MyProfile);
+    game->Tap("MyProfilePage/ChangePicture");
+    platform::DesktopImagePicker::Current()->Choose(PicturesOnServer().front());
+    WaitForProfilePicture();
 
     Launch();
     EXPECT_EQ(Manager().username, "ann.lee");
@@ -82,6 +123,8 @@ TEST_F(AccountJourney, FromSignUpToDeletion) {
     Go("MainMenuPage/Profile", ScreenType::MyProfile);
     EXPECT_FALSE(LogIn("not-the-password"));
     ASSERT_TRUE(LogIn(kPassword));
+    WaitForProfilePicture();
+    game->SaveFrame("profile-with-picture");
 
     Go("MyProfilePage/LogOut", ScreenType::MainMenu);
     Go("MainMenuPage/Community", ScreenType::Login);
@@ -94,6 +137,7 @@ TEST_F(AccountJourney, FromSignUpToDeletion) {
     game->Tap("DialogBox/Yes");
     game->WaitUntilShown("MyProfilePage/GuestNote");
     EXPECT_FALSE(LogIn(kPassword));
+    EXPECT_THAT(PicturesOnServer(), testing::IsEmpty());
     Quit();
 }
 

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr int kSmallestMappedBlock = 512 << 10;
+
 AssetStore& Store() {
     return Runtime::Current().assets;
 }
@@ -37,7 +39,11 @@ platform::Bytes ReadOrThrow(const std::string& address) {
 } // namespace
 
 AssetStore::AssetStore(std::filesystem::path folder, bool waitForLoads)
-    : folder(std::move(folder)), waitForLoads(waitForLoads) {}
+    : folder(std::move(folder)), waitForLoads(waitForLoads) {
+    // Left to itself, the allocator raises this limit past the size of a picture. Pictures then come from the
+    // decoding threads' heaps, which keep much of the memory after it is freed.
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+}
 
 void AssetStore::InNextFrame(std::function<void()> action) {
     jobs.push_back({{}, [action = std::move(action)](const TexturePtr&) { action(); }});
