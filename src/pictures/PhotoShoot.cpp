@@ -14,7 +14,7 @@ constexpr float kFlashSeconds = 0.22f, kVeilSeconds = 0.25f;
 /// Four flashes follow each other closely, so they are kept soft.
 constexpr float kFlashAlpha = 0.6f;
 /// A new thumbnail lands from this much larger.
-constexpr float kLandingGrowth = 0.45f, kLandingSeconds = 0.3f;
+constexpr float kLandingGrowth = 0.28f, kLandingSeconds = 0.3f;
 
 void Fade(Image& image, float seconds) {
     image.color.a = Clamp01(image.color.a - Time::Delta() / seconds);

@@ -132,10 +132,15 @@ TEST_F(FallingHair, AgreesWithAPlainReadingOfTheRules) {
     holder.GetTransform().localScale = {1.7f, 0.8f, 1};
     std::mt19937 random{7};
     int comparedPictures = 0;
+    int width = 0, height = 0;
 
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 600; ++round) {
         SCOPED_TRACE(round);
-        const int width = 1 + random() % 70, height = 1 + random() % 12;
+        // Several of a size, so that the pieces' textures come round again with old hair in them.
+        if (round % 6 == 0) {
+            width = 1 + random() % 70;
+            height = 1 + random() % 12;
+        }
         const Pixels before = RandomHair(random, width * height);
         const std::vector<int> regions = PlainRegions(before, width, height);
         const auto last = std::ranges::find_if(regions.rbegin(), regions.rend(), std::identity{});

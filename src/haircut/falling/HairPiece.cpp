@@ -83,7 +83,8 @@ void HairPiece::CropQuad(const Rect& uvArea) {
     Mesh& quad = *meshRenderer->mesh = *wholeQuad;
 
     constexpr int kOpposite = 2;
-    const Vec2 unitsPerUv = Vec2{quad.vertices[kOpposite] - quad.vertices[0]} / (quad.uv[kOpposite] - quad.uv[0]);
+    const Vec2 unitsPerUv =
+        Vec2{quad.vertices[kOpposite] - quad.vertices[0]} / (quad.uv[kOpposite] - quad.uv[0]);
     for (std::size_t i = 0; i < quad.vertices.size(); ++i) {
         const Vec2 uv = glm::clamp(quad.uv[i], uvArea.Min(), uvArea.Max());
         quad.vertices[i] += Vec3{(uv - quad.uv[i]) * unitsPerUv, 0};

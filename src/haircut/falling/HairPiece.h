@@ -27,7 +27,8 @@ public:
 
 private:
     /// `shown` is the part of the picture that has any hair in it.
-    void Launch(const engine::TexturePtr& picture, const engine::PixelRect& shown, const engine::Transform& hair);
+    void Launch(const engine::TexturePtr& picture, const engine::PixelRect& shown,
+                const engine::Transform& hair);
     void CropQuad(const engine::Rect& uvArea);
 
     /// The quad that the template came with.

@@ -48,11 +48,11 @@ void BuildGallery(MainScene& scene) {
     gallery.FourSidesImage = ItemTemplate(1);
     scene.menu.gallery->onClick.Subscribe(gallery, &LoadImages::OpenGallery);
 
-    gallery.loadingMark = AddScrim(*scene.menu.area, "GalleryLoading");
+    gallery.loadingMark = studio::AddWall(*scene.menu.area, "GalleryLoading");
     AddSpinner(*gallery.loadingMark, "Spinner", 72, kGold);
     gallery.loadingMark->SetActive(false);
 
-    SceneObject& panel = AddScrim(*scene.menu.area, "GalleryPanel");
+    SceneObject& panel = studio::AddWall(*scene.menu.area, "GalleryPanel");
     panel.SetActive(false);
     gallery.GalleryPanal = panel;
     AddPageTitle(panel, "Gallery");

@@ -101,17 +101,13 @@ void AddHeader(SceneObject& root, ChoosePhotoToUpload& page, CutHair& haircut) {
 } // namespace
 
 void AddResultPage(MainScene& scene, const HaircutPage& parts) {
-    ProceduralImage& wall = AddPanel(parts.area, "ResultPage", studio::kTop, 0);
-    wall.gradientTo = studio::kBottom;
-    wall.takesPointer = true;
-    SceneObject& root = wall.Owner();
+    SceneObject& root = studio::AddWall(parts.area, "ResultPage");
     root.SetActive(false);
     auto& page = root.Add<ChoosePhotoToUpload>();
     scene.registry.ChoosePhotoToUpload = page;
     parts.controller.ChoosePhotoToUpload = root;
     scene.saveImages = scene.AddController<SaveImages>("SaveImages");
 
-    studio::AddConfetti(root);
     AddHeader(root, page, parts.controller);
 
     SceneObject& column = root.CreateRect("Column");

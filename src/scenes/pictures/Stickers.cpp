@@ -15,7 +15,7 @@ using namespace haircut_layout;
 constexpr int kStickerCount = 16;
 constexpr float kShelfHeight = 84;
 /// Leaves part of one more in view, which shows that the list goes on.
-constexpr float kButtonSize = 66;
+constexpr float kButtonSize = 62;
 constexpr float kBinSize = 76;
 
 /// In the pixels of the customer's picture.
@@ -60,7 +60,7 @@ void AddStickerButton(SceneObject& row, SelectSticker& list, int number) {
     Button& button = AddBareButton(row, fmt::format("Sticker{}", number));
     button.GetRect().sizeDelta.x = kButtonSize;
     // A new sticker is placed from this point, and must come out clear of the shelf.
-    button.GetRect().pivot = {0.5f, 1.7f};
+    button.GetRect().pivot = {0.5f, 1.5f};
     button.onClick.Subscribe(list, [&list, number] { list.SelectTatto(number); });
     list.StickerButton.emplace_back(button.Owner());
     list.StickerImages.emplace_back(
