@@ -130,6 +130,7 @@ protected:
         engine::Texture file;
         ASSERT_TRUE(engine::DecodeImage(platform::ReadFile(content.file).value(), file));
         EXPECT_TRUE(file.GetPixels32() == card->DesignImage->sprite.texture->GetPixels32());
+        game.Step(3);
         game.SaveFrame("community-share");
         game.Tap("ShareSheet/Back");
         game.Step();
