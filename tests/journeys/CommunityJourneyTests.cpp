@@ -8,7 +8,6 @@
 #include "platform/clock/ManualClock.h"
 #include "platform/config/Config.h"
 #include "platform/share/DesktopShareSheet.h"
-#include "shell/GameController.h"
 #include "support/ScriptedServer.h"
 #include "support/game/Photographer.h"
 
@@ -92,8 +91,7 @@ protected:
         game.Stroke({0.1f, 0.38f}, {0.9f, 0.38f});
         Upload("FourSides");
         Upload("BeforeAndAfter");
-        game.Pages().GameController->GoTo(ScreenType::MainMenu);
-        game.WaitForScreen(ScreenType::MainMenu);
+        game.Leave();
         LogOut();
     }
 
@@ -132,6 +130,7 @@ protected:
         engine::Texture file;
         ASSERT_TRUE(engine::DecodeImage(platform::ReadFile(content.file).value(), file));
         EXPECT_TRUE(file.GetPixels32() == card->DesignImage->sprite.texture->GetPixels32());
+        game.Step(3);
         game.SaveFrame("community-share");
         game.Tap("ShareSheet/Back");
         game.Step();

@@ -126,22 +126,25 @@ void AddActions(SceneObject& body, DesignItem& card) {
         "https://fonts.google.com/icons";
 }
 
+/// Takes the place of the facts and the actions, so that the design in question stays in sight.
 void AddDeleteQuestion(SceneObject& body, DesignItem& card) {
-    ProceduralImage& veil = AddPanel(body, "DeleteQuestion", kCream, kCardRadius);
-    veil.takesPointer = true;
-    card.DeleteContents = veil.Owner();
+    ProceduralImage& cover = AddPanel(body, "DeleteQuestion", kCream, kCardRadius);
+    cover.GetRect().AlongBottom(kFactsHeight + kActionSize + kMedium);
+    cover.takesPointer = true;
+    card.DeleteContents = cover.Owner();
+    AddLabel(cover.Owner(), "Title", "Delete this design for good?", kHeading.Sized(19))
+        .GetRect()
+        .AlongTop(kFactsHeight);
 
-    SceneObject& column = AddColumn(veil.Owner(), "Question").Owner();
-    column.GetRect().Place(anchor::kCenter, {}, {360, 0});
-    AddPicture(column, "Bin", "ui/bin.png").GetRect().sizeDelta.y = 96;
-    AddParagraph(column, "Title", "Delete this design for good?", kHeading);
-    SceneObject& answers = AddRow(column, "Answers", kButtonHeight, kMedium).Owner();
+    SceneObject& answers = AddRow(cover.Owner(), "Answers", kActionSize, kPadding).Owner();
+    answers.GetRect().AlongBottom(kActionSize, kMedium, kPadding);
+    Button& confirm = AddButton(answers, "ConfirmDelete", "Delete", kPrimaryButton, "delete");
+    confirm.onClick.Subscribe(card, &DesignItem::ConfirmDelete);
+    ShareWidth(confirm.Owner());
+    // On the side where the delete button was, so that a double tap does no harm.
     Button& keep = AddButton(answers, "CancelDelete", "Keep it", kQuietButton);
     keep.onClick.Subscribe(card, &DesignItem::CancelDelete);
     ShareWidth(keep.Owner());
-    Button& confirm = AddButton(answers, "ConfirmDelete", "Delete");
-    confirm.onClick.Subscribe(card, &DesignItem::ConfirmDelete);
-    ShareWidth(confirm.Owner());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ void Barber::Choose(CharacterType type) {
 void Barber::Seat(CharacterType type) {
     Choose(type);
     WaitForScreen(ScreenType::CutHair);
-    WaitUntil([&] { return Haircut().PictureButton->interactable; });
+    WaitUntil([&] { return CanTap(Haircut().PictureButton->Owner()); });
     Step(2);
 }
 
