@@ -365,6 +365,14 @@ public:
     std::int64_t FramesSoFar() const { return frames + Time::FrameCount(); }
 };
 
+/// A run this long must see every page, and every panel that opens over one.
+constexpr std::int64_t kLongRun = 100000;
+constexpr const char* kEveryPage[] = {"MainMenu",       "ChooseCharacter", "LoadingCharacterForCut",
+                                      "CutHair",        "ResultPage",      "Settings",
+                                      "HowToPlay",      "Login",           "Register",
+                                      "ForgotPassword", "MyProfile",       "Competition",
+                                      "RateUs",         "MissionBoard",    "GalleryPanel"};
+
 } // namespace
 
 TEST(RandomPlayer, PlaysOnWhateverItDoesAndCanAlwaysGoHome) {
@@ -388,6 +396,10 @@ TEST(RandomPlayer, PlaysOnWhateverItDoesAndCanAlwaysGoHome) {
         pages += " " + page;
     std::cout << "Seed " << seed << ": " << player.FramesSoFar() << " frames, " << player.Restarts()
               << " restarts, " << player.HomeTrips() << " trips home; reached" << pages << "\n";
-    EXPECT_TRUE(player.Reached().contains("CutHair"));
-    EXPECT_TRUE(player.Reached().contains("Settings"));
+    // However short the run, the player gets about.
+    EXPECT_GE(player.Reached().size(), 5u);
+    if (frames < kLongRun)
+        return;
+    for (const char* page : kEveryPage)
+        EXPECT_TRUE(player.Reached().contains(page)) << page << " was never reached";
 }
