@@ -1,10 +1,10 @@
 // What the REST service and the web requests answer.
 
-#include "Target.h"
 #include "Client/Dto/ApiResponse.h"
 #include "Client/Dto/Design.h"
 #include "Client/Dto/Json.h"
 #include "Client/Dto/Lists.h"
+#include "Target.h"
 #include "engagement/JsonReply.h"
 
 namespace Dto = Trimvale::Client::Dto;

@@ -50,16 +50,16 @@ inline std::pair<std::uint8_t, Input> Split(Input input) {
 } // namespace fuzz
 
 #ifdef TRIMVALE_LIBFUZZER
-#define FUZZ_TARGET(name)                                                                                     \
-    static void name##Body(fuzz::Input);                                                                      \
+#define FUZZ_TARGET(name)                                                                                    \
+    static void name##Body(fuzz::Input);                                                                     \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {                      \
-        name##Body({data, size});                                                                             \
-        return 0;                                                                                             \
-    }                                                                                                         \
+        name##Body({data, size});                                                                            \
+        return 0;                                                                                            \
+    }                                                                                                        \
     static void name##Body(fuzz::Input input)
 #else
-#define FUZZ_TARGET(name)                                                                                     \
-    static void name##Body(fuzz::Input);                                                                      \
+#define FUZZ_TARGET(name)                                                                                    \
+    static void name##Body(fuzz::Input);                                                                     \
     static const fuzz::Registration name##Registration{#name, name##Body};                                   \
     static void name##Body(fuzz::Input input)
 #endif
