@@ -8,9 +8,11 @@
 #include "platform/config/Config.h"
 #include "platform/consent/LocalConsent.h"
 #include "platform/credentials/KeyringCredentials.h"
+#include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/log/DesktopLog.h"
+#include "platform/log/Log.h"
 #include "platform/permissions/DesktopPermissions.h"
 #include "platform/picker/DesktopImagePicker.h"
 #include "platform/settings/FileSettings.h"
@@ -79,6 +81,9 @@ void ProvideDesktopServices(Services& services, const CommandLine& commandLine) 
     scenes::RequireAssets(folders.assets);
 
     services.Provide<Log, DesktopLog>(folders.persistentData / "trimvale.log");
+    for (const auto& folder : {folders.persistentData, folders.temporaryCache})
+        if (const int removed = RemoveLeftoverPartialFiles(folder))
+            LogInfo("Removed {} partial files that an earlier run left in {}", removed, folder.string());
     services.Provide<Clock, SystemClock>();
     services.Provide<StoredSettings, FileSettings>(folders.persistentData / "settings.json");
     services.Provide<WorkerPool>();

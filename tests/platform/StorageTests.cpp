@@ -70,6 +70,24 @@ TEST_F(StorageTest, AFullDiskOrAKillInMidSaveLeavesTheOldSettings) {
     EXPECT_EQ(FileSettings(file).GetInt("Coin"), 4);
 }
 
+TEST_F(StorageTest, APartialFileOfAKilledRunIsRemovedAndThoseOfRunningOnesStay) {
+    FileSettings settings(file);
+    settings.SetString("Long", std::string(5000, 'x'));
+    EXPECT_EXIT((LimitFileSize(1000, SIG_DFL), settings.Save()), testing::KilledBySignal(SIGXFSZ), "");
+    const fs::path folderOfFile = file.parent_path();
+    ASSERT_EQ(std::distance(fs::directory_iterator(folderOfFile), {}), 1) << "the kill left its partial file";
+    // This run's, its parent's, and two that no run writes.
+    for (const std::string& name :
+         {fmt::format(".partial-{}-0", ::getpid()), fmt::format(".partial-{}-3", ::getppid()),
+          std::string(".partial-"), std::string(".partial-12x-1")})
+        ReplaceFile(folderOfFile / name, AsBytes("kept"));
+    fs::remove(file);
+
+    EXPECT_EQ(RemoveLeftoverPartialFiles(folder.Path()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folderOfFile), {}), 4);
+    EXPECT_EQ(RemoveLeftoverPartialFiles(folder / "missing"), 0);
+}
+
 TEST_F(StorageTest, SettingsComeBackWithAnyBytesAndAreWrittenOnlyAfterAChange) {
     std::string everyByte(256, 0);
     std::iota(everyByte.begin(), everyByte.end(), 0);

@@ -3,17 +3,35 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kPartialPrefix = ".partial-";
+
+/// The process that wrote a partial file, from its name: ".partial-PID-SERIAL".
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.starts_with(kPartialPrefix))
+        return std::nullopt;
+    name.remove_prefix(kPartialPrefix.size());
+    pid_t pid = 0;
+    std::size_t digits = 0;
+    for (; digits < name.size() && name[digits] >= '0' && name[digits] <= '9' && digits < 9; ++digits)
+        pid = pid * 10 + (name[digits] - '0');
+    if (digits == 0 || digits >= name.size() || name[digits] != '-' || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
 
 class Descriptor {
 public:
@@ -38,7 +56,7 @@ int CreateBeside(const fs::path& path, FileAccess access, fs::path& created) {
     static std::atomic<unsigned> serial = 0;
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     for (;;) {
-        created = path.parent_path() / fmt::format(".partial-{}-{}", ::getpid(), serial++);
+        created = path.parent_path() / fmt::format("{}{}-{}", kPartialPrefix, ::getpid(), serial++);
         const int number = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (number >= 0)
             return number;
@@ -95,6 +113,21 @@ void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, File
     ::unlink(partial.c_str());
     errno = cause;
     FailToWrite(path);
+}
+
+int RemoveLeftoverPartialFiles(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string());
+        // Signal 0 fails with ESRCH only when no such process runs.
+        std::error_code ignored;
+        if (writer && *writer != ::getpid() && ::kill(*writer, 0) != 0 && errno == ESRCH &&
+            entry->is_regular_file(ignored) && fs::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace platform

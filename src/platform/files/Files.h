@@ -36,4 +36,8 @@ enum class FileFlush { WaitForDisk, LeaveToSystem };
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                  FileAccess access = FileAccess::Ordinary, FileFlush flush = FileFlush::WaitForDisk);
 
+/// Removes, below `folder`, the partial files that `ReplaceFile` left when a process was killed while it
+/// wrote; those of a process that still runs stay. Returns how many went. Never throws.
+int RemoveLeftoverPartialFiles(const std::filesystem::path& folder);
+
 } // namespace platform

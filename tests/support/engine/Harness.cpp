@@ -73,6 +73,9 @@ Harness::Harness(const HarnessOptions& options, const std::function<void(platfor
     auto& folders = services.Provide<Folders>();
     folders.UseDesktopDefaults();
     folders.WriteBelow(dataFolder);
+    // As the game does on starting: a run that was killed may have left some.
+    platform::RemoveLeftoverPartialFiles(folders.persistentData);
+    platform::RemoveLeftoverPartialFiles(folders.temporaryCache);
     services.Provide<Config>();
     services.Provide<StoredSettings, FileSettings>(folders.persistentData / "settings.json");
     services.Provide<WorkerPool>();
