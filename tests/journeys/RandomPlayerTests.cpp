@@ -133,7 +133,10 @@ public:
 
     ~RandomPlayer() { game.reset(); }
 
-    std::int64_t Frames() const { return frames; }
+    /// Those of all the runs so far, restarts included.
+    std::int64_t Frames() const { return frames + Time::FrameCount(); }
+    /// The replies that the server spoilt, in this run.
+    int ServerFailures() const { return platform::Get<FlakyBackend>().Failures(); }
     const std::set<std::string>& Reached() const { return reached; }
     int Restarts() const { return restarts; }
     int HomeTrips() const { return homeTrips; }
@@ -367,9 +370,6 @@ private:
     std::int64_t frames = 0;
     int restarts = 0;
     int homeTrips = 0;
-
-public:
-    std::int64_t FramesSoFar() const { return frames + Time::FrameCount(); }
 };
 
 /// A run this long must see every page, and every panel that opens over one.
@@ -387,13 +387,13 @@ TEST(RandomPlayer, PlaysOnWhateverItDoesAndCanAlwaysGoHome) {
     const std::int64_t frames = FromEnvironment("TRIMVALE_RANDOM_FRAMES", 3000);
     RandomPlayer player(seed);
     std::int64_t nextTrip = 1500;
-    while (player.FramesSoFar() < frames) {
+    while (player.Frames() < frames) {
         player.Act();
-        if (player.FramesSoFar() >= nextTrip) {
+        if (player.Frames() >= nextTrip) {
             player.GoHome();
             if (testing::Test::HasFatalFailure())
                 return;
-            nextTrip = player.FramesSoFar() + 1500 + static_cast<std::int64_t>(player.FramesSoFar() % 3000);
+            nextTrip = player.Frames() + 1500 + static_cast<std::int64_t>(player.Frames() % 3000);
         }
     }
     player.GoHome();
@@ -401,8 +401,9 @@ TEST(RandomPlayer, PlaysOnWhateverItDoesAndCanAlwaysGoHome) {
     std::string pages;
     for (const std::string& page : player.Reached())
         pages += " " + page;
-    std::cout << "Seed " << seed << ": " << player.FramesSoFar() << " frames, " << player.Restarts()
-              << " restarts, " << player.HomeTrips() << " trips home; reached" << pages << "\n";
+    std::cout << "Seed " << seed << ": " << player.Frames() << " frames, " << player.Restarts()
+              << " restarts, " << player.HomeTrips() << " trips home, " << player.ServerFailures()
+              << " spoilt replies in the last run; reached" << pages << "\n";
     // However short the run, the player gets about.
     EXPECT_GE(player.Reached().size(), 5u);
     if (frames < kLongRun)
