@@ -149,6 +149,12 @@ public:
             Notice();
             return;
         }
+        // And it spends its time where the game is: cutting, or filling in a form to get an account.
+        const ScreenType screen = game->CurrentScreen();
+        if (screen == ScreenType::CutHair && Roll(3) == 0)
+            return Stroke();
+        if ((screen == ScreenType::Register || screen == ScreenType::Login) && Roll(8) == 0)
+            return FillTheForm();
         const int roll = Roll(100);
         if (roll < 38)
             TapSomeControl();
@@ -160,7 +166,7 @@ public:
             TwoFingers();
         else if (roll < 71)
             game->Wheel(Anywhere(), static_cast<float>(Roll(7) - 3), Roll(2) == 0);
-        else if (roll < 75)
+        else if (roll < 75 && (screen != ScreenType::CutHair || Roll(4) == 0))
             game->PressKey(Key::Escape);
         else if (roll < 85)
             TypeSomething();
@@ -244,8 +250,24 @@ private:
         });
         if (controls.empty())
             return Tap(Anywhere());
-        SceneObject* chosen = controls[static_cast<std::size_t>(Roll(static_cast<int>(controls.size())))];
+        const auto pick = [&] {
+            return controls[static_cast<std::size_t>(Roll(static_cast<int>(controls.size())))];
+        };
+        SceneObject* chosen = pick();
+        // Having sat down to cut, it seldom walks away at once.
+        if (game->CurrentScreen() == ScreenType::CutHair &&
+            (chosen->name == "Back" || chosen->name == "Home") && Roll(4) != 0)
+            chosen = pick();
         Tap(game->CenterOf(*chosen));
+    }
+
+    /// Across the middle of the screen, where the customer sits.
+    void Stroke() {
+        const Vec2 size{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        const Vec2 from = size * Vec2{0.2f + 0.6f * Unit(), 0.3f + 0.5f * Unit()};
+        const Vec2 to = from + size * Vec2{Unit() - 0.5f, Unit() - 0.5f} * 0.4f;
+        game->Drag(from, to, 2 + Roll(16));
+        Notice();
     }
 
     void Drag() {
