@@ -394,13 +394,15 @@ private:
     int homeTrips = 0;
 };
 
-/// A run this long must see every page, and every panel that opens over one.
+/// A run this long must see every page, and every panel that opens over one. The one exception is the
+/// request for a rating, which waits for a hundred strokes and a like on somebody else's design: a player
+/// without an aim seldom gets that far, and the rating's own tests go there on purpose.
 constexpr std::int64_t kLongRun = 100000;
 constexpr const char* kEveryPage[] = {"MainMenu",       "ChooseCharacter", "LoadingCharacterForCut",
                                       "CutHair",        "ResultPage",      "Settings",
                                       "HowToPlay",      "Login",           "Register",
                                       "ForgotPassword", "MyProfile",       "Competition",
-                                      "RateUs",         "MissionBoard",    "GalleryPanel"};
+                                      "MissionBoard",   "GalleryPanel"};
 
 } // namespace
 
