@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/MemoryCleaner/EmergencyGarbageCollector.h"
+#include "pictures/stickers/SelectSticker.h"
 #include "platform/log/MemoryLog.h"
 #include "scenes/Widgets.h"
 #include "shell/GameController.h"
@@ -13,6 +14,7 @@
 #include "shell/Screens/Dialog/DialogBox.h"
 #include "shell/Toast.h"
 #include "support/TempFolder.h"
+#include "support/game/Barber.h"
 #include "support/game/Game.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +49,27 @@ TEST(Navigation, APageWhoseBackdropFailsIsShownOverTheOldOne) {
         game.WaitForScreen(ScreenType::Settings);
         EXPECT_EQ(game.Pages().ScreenBackground->currentlyShownBG, BackgroundType::Entrance);
         EXPECT_TRUE(game.Log().Contains("The backdrop BricksDark could not be loaded"));
+    }
+}
+
+TEST(Navigation, TheBackKeyTakesThePlacedStickersAwayAsTheBackButtonDoes) {
+    support::Barber game;
+    for (const bool byKey : {false, true}) {
+        game.Seat(CharacterType::AfroFemale);
+        game.Take("Sticker");
+        game.Tap("Sticker1");
+        game.Tap("Sticker2");
+        ASSERT_EQ(SelectSticker::instance->AllTattoo.size(), 2u);
+        const Handle<SceneObject> placed = SelectSticker::instance->AllTattoo.front();
+        if (byKey) {
+            game.PressKey(Key::Escape);
+            game.Step();
+        } else {
+            game.Tap("CutHairPage/Back");
+        }
+        game.WaitForScreen(ScreenType::MainMenu);
+        EXPECT_TRUE(SelectSticker::instance->AllTattoo.empty()) << byKey;
+        EXPECT_FALSE(placed) << byKey;
     }
 }
 
