@@ -1,3 +1,4 @@
+#include "accounts/screens/Login.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "shell/GameController.h"
 #include "shell/Loading.h"
 #include "shell/Music.h"
+#include "shell/NavigationButtons.h"
 #include "shell/Scalers.h"
 #include "shell/ScreenBackground.h"
 #include "shell/Screens/Dialog/DialogBox.h"
@@ -50,6 +52,40 @@ TEST(Navigation, APageWhoseBackdropFailsIsShownOverTheOldOne) {
         EXPECT_EQ(game.Pages().ScreenBackground->currentlyShownBG, BackgroundType::Entrance);
         EXPECT_TRUE(game.Log().Contains("The backdrop BricksDark could not be loaded"));
     }
+}
+
+TEST(Navigation, TheEventCarriesTheRequestAndTheMenusRequestShrinksTheLargeTextures) {
+    Game game;
+    GameController& controller = *game.Pages().GameController;
+    std::vector<ScreenType> requested;
+    SceneObject& listener = Scenes::CreateRoot("Listener");
+    GameController::OnScreenTypeChanged.Subscribe(
+        listener, [&](GameController&, ScreenType screen) { requested.push_back(screen); });
+
+    const Login& login = *game.Pages().Login;
+    login.BackButton->BackTo = ScreenType::Register;
+    controller.GoTo(ScreenType::Competition);
+    game.WaitForScreen(ScreenType::Login);
+    EXPECT_EQ(game.CurrentScreen(), ScreenType::Login);
+    EXPECT_EQ(login.BackButton->BackTo, ScreenType::MainMenu);
+    EXPECT_EQ(login.SuccessGoTo, ScreenType::Competition);
+    EXPECT_TRUE(game.Log().Contains("We need to login"));
+
+    const auto large = std::make_shared<Texture>(64, 64);
+    controller.make1by1 = {nullptr, large};
+    controller.GoTo(ScreenType::DailyMission);
+    game.Wait(1);
+    EXPECT_THAT(game.ShownPages(), testing::IsEmpty()) << "no page carries that type";
+    EXPECT_EQ(game.CurrentScreen(), ScreenType::DailyMission);
+    EXPECT_EQ(large->Width(), 64);
+
+    controller.GoTo(ScreenType::MainMenu);
+    game.WaitForScreen(ScreenType::MainMenu);
+    EXPECT_EQ(large->Width(), 1);
+    EXPECT_EQ(large->Height(), 1);
+    EXPECT_THAT(requested,
+                ElementsAre(ScreenType::Competition, ScreenType::DailyMission, ScreenType::MainMenu));
+    listener.Destroy();
 }
 
 TEST(Navigation, TheBackKeyTakesThePlacedStickersAwayAsTheBackButtonDoes) {
