@@ -15,6 +15,7 @@
 #include "shell/ScreenBackground.h"
 #include "shell/Screens/Dialog/DialogBox.h"
 #include "shell/Toast.h"
+#include "shell/ToggleButton.h"
 #include "support/TempFolder.h"
 #include "support/game/Barber.h"
 #include "support/game/Game.h"
@@ -107,6 +108,59 @@ TEST(Navigation, TheBackKeyTakesThePlacedStickersAwayAsTheBackButtonDoes) {
         EXPECT_TRUE(SelectSticker::instance->AllTattoo.empty()) << byKey;
         EXPECT_FALSE(placed) << byKey;
     }
+}
+
+TEST(ScreenBackground, LoadsOnlyWhatIsNotShownAndTheLaterEntryWins) {
+    support::Harness harness;
+    SceneObject& canvas = Scenes::CreateRootRect("Canvas");
+    canvas.Add<Canvas>();
+    auto& loader = canvas.Add<ScreenBackground>();
+    loader.Image = canvas.CreateRect("Backdrop").Add<Image>();
+    loader.backgrounds = {{BackgroundType::Salon, "backdrops/Bricks.png"},
+                          {BackgroundType::Salon, "backdrops/Salon.png"}};
+    int calls = 0;
+    const auto count = [&] { ++calls; };
+
+    loader.StartRoutine(loader.GoTo(BackgroundType::Null, count));
+    EXPECT_EQ(calls, 1) << "nothing to load yet, so at once";
+    loader.StartRoutine(loader.GoTo(BackgroundType::Salon, count));
+    EXPECT_EQ(calls, 1);
+    harness.WaitUntil([&] { return calls == 2; });
+    EXPECT_EQ(loader.Image->sprite.texture->name, "Salon");
+
+    const TexturePtr shown = loader.Image->sprite.texture;
+    loader.StartRoutine(loader.GoTo(BackgroundType::Salon, count));
+    EXPECT_EQ(calls, 3) << "already shown, so within the call";
+    loader.StartRoutine(loader.GoTo(BackgroundType::Entrance, count));
+    loader.StartRoutine(loader.GoTo(BackgroundType::Null, count));
+    harness.Wait(1);
+    EXPECT_EQ(calls, 3) << "no address, so no callback";
+    EXPECT_EQ(loader.currentlyShownBG, BackgroundType::Salon);
+    EXPECT_EQ(loader.Image->sprite.texture, shown);
+}
+
+TEST(ToggleButton, FlipsOnlyWhenAskedForTheOtherStateAndRaisesOnlyWhenAskedTo) {
+    support::Harness harness;
+    SceneObject& root = Scenes::CreateRoot("Switch");
+    auto& button = root.Add<ToggleButton>();
+    button.ToggledOffObj = root.CreateChild("Off");
+    button.ToggledOnObj = root.CreateChild("On");
+    button.ToggledOffObj->SetActive(false);
+    int raised = 0;
+    button.toggle.Subscribe(root, [&] { ++raised; });
+
+    button.Toggle(true, true);
+    button.Toggle(true, false);
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(button.on);
+    button.Toggle(false, true);
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(button.on);
+    EXPECT_TRUE(button.ToggledOffObj->IsActiveSelf());
+    button.Toggle(false);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(button.on);
+    EXPECT_FALSE(button.ToggledOffObj->IsActiveSelf());
 }
 
 TEST(Music, FollowsTheSwitchAndRemembersItAcrossARestart) {
