@@ -1,4 +1,5 @@
 #include "engine/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "shell/GameController.h"
@@ -23,6 +24,21 @@ std::vector<Text*> ShownTexts() {
         return false;
     });
     return texts;
+}
+
+/// Every control that a finger could reach is large enough for one.
+void ExpectLargeEnoughControls(const Game& game, std::string_view what) {
+    constexpr float kSmallestControl = 44;
+    const float scale = ScreenRect(game.Find("MainMenuPage/Menu").GetRect()).width /
+                        game.Find("MainMenuPage/Menu").GetRect().Size().x;
+    Scenes::FindObject([&](SceneObject& object) {
+        if (object.Get<Control>() && game.CanTap(object)) {
+            const Rect area = ScreenRect(object.GetRect());
+            EXPECT_GE(std::min(area.width, area.height) / scale, kSmallestControl - 0.5f)
+                << what << ": " << object.name;
+        }
+        return false;
+    });
 }
 
 /// Nothing is clipped by the edge of the screen or spills out of its own rectangle.
@@ -51,6 +67,7 @@ void ExpectTidy(std::string_view what) {
 void Look(Game& game, std::string_view what, std::string_view size) {
     game.Step();
     ExpectTidy(fmt::format("{} at {}", what, size));
+    ExpectLargeEnoughControls(game, fmt::format("{} at {}", what, size));
     game.SaveFrame(fmt::format("layout-{}-{}", size, what));
 }
 
