@@ -73,8 +73,7 @@ TEST(MenuJourney, FromTheLoaderThroughEveryMenuPageAndBack) {
         }
         // And the panels that open over the menu itself.
         for (const auto& [button, panel] :
-             {std::pair{"Menu/Gallery", "GalleryPanel"}, std::pair{"Menu/Missions", "MissionBoard"},
-              std::pair{"Menu/Notice", "NoticePopUp"}}) {
+             {std::pair{"Menu/Gallery", "GalleryPanel"}, std::pair{"Menu/Missions", "MissionBoard"}}) {
             game.Tap(button);
             game.WaitUntilShown(panel);
             game.Step();
@@ -91,6 +90,15 @@ TEST(MenuJourney, FromTheLoaderThroughEveryMenuPageAndBack) {
             EXPECT_TRUE(game.CanTap(game.Find("Menu/Settings"))) << panel;
         }
     }
+    // The salon's news, once it has arrived, is left by its own button.
+    game.Tap("Menu/Notice");
+    game.WaitUntilShown("NoticePopUp/Okay");
+    EXPECT_FALSE(game.CanTap(game.Find("Menu/Settings")));
+    game.SaveFrame("menu-notice");
+    game.Tap("NoticePopUp/Okay");
+    game.Step();
+    EXPECT_FALSE(game.IsShown("NoticePopUp"));
+    EXPECT_TRUE(game.CanTap(game.Find("Menu/Settings")));
 
     game.Tap("Exit");
     EXPECT_TRUE(Application::IsQuitting());
