@@ -26,15 +26,16 @@ std::vector<Text*> ShownTexts() {
     return texts;
 }
 
-/// Every control that a finger could reach is large enough for one.
+/// Every control that a finger could reach is large enough for one: 44 pixels at 540 x 960, and as much more
+/// on a larger screen as the interface grows.
 void ExpectLargeEnoughControls(const Game& game, std::string_view what) {
     constexpr float kSmallestControl = 44;
-    const float scale = ScreenRect(game.Find("MainMenuPage/Menu").GetRect()).width /
-                        game.Find("MainMenuPage/Menu").GetRect().Size().x;
+    constexpr float kReferenceScale = (540 + 0.3f * 960) / 800;
+    const float growth = Screen::InterfaceScale() / kReferenceScale;
     Scenes::FindObject([&](SceneObject& object) {
         if (object.Get<Control>() && game.CanTap(object)) {
             const Rect area = ScreenRect(object.GetRect());
-            EXPECT_GE(std::min(area.width, area.height) / scale, kSmallestControl - 0.5f)
+            EXPECT_GE(std::min(area.width, area.height) / growth, kSmallestControl - 0.5f)
                 << what << ": " << object.name;
         }
         return false;
@@ -114,7 +115,10 @@ std::string SizeName(Vec2i size) {
 TEST(Layout, EveryShellPageIsWholeAtEachSizeAndAfterAResize) {
     const std::vector<Vec2i> sizes{{540, 960}, {1080, 2400}, {1200, 1600}};
     for (const Vec2i& size : sizes) {
-        Game game({.size = size});
+        Game game({.size = size}, Game::Start::AtLoader);
+        game.Wait(1);
+        Look(game, "loader", SizeName(size));
+        game.WaitUntil([&] { return white::pages && !game.IsShown("Intro"); });
         VisitEveryPage(game, SizeName(size));
     }
     Game game({.size = {540, 960}});
