@@ -5,6 +5,7 @@
 #include "painting/Vexl_HoldToRaycast.h"
 #include "painting/Vexl_Painter.h"
 #include "painting/canvas/Vexl_Cutout.h"
+#include "painting/samples/KeptPoint.h"
 #include "painting/tree/Vexl_Tree.h"
 
 #include <set>
@@ -159,6 +160,22 @@ TEST_F(Searches, FollowASkinnedMeshAtTheUpdateInterval) {
     EXPECT_THAT(depthAfter(4, 0.3f), ElementsAre(3));
     EXPECT_THAT(depthAfter(4, 0.3f), ElementsAre(4));
     EXPECT_THROW(Vexl_Tree::TempInstance().SetMesh(wall.object), std::invalid_argument);
+}
+
+TEST_F(Searches, RecycleTheirPointsButKeepCopies) {
+    const Wall wall = AddWall(2);
+    Vexl_Point* found = Scene::SceneFindBetweenNearest(kStart, kEnd);
+    const KeptPoint kept(*found);
+    EXPECT_EQ(Scene::SceneFindNearest({-0.5f, 0.5f, 2.25f}, 1), found);
+    EXPECT_THAT(found->Position, IsNear(Vec3{-0.5f, 0.5f, 2}));
+    EXPECT_THAT(kept.Get()->Position, IsNear(Vec3{0.5f, -0.25f, 2}));
+
+    wall.object.Destroy();
+    harness.Step();
+    EXPECT_FALSE(Scene::SceneFindNearest(kStart, 10));
+    // Pooled, so still there to read, and its paintable reads as gone.
+    EXPECT_FALSE(found->Paintable);
+    EXPECT_FALSE(kept.Get()->Paintable);
 }
 
 TEST_F(Searches, AllocateNothingOnceWarm) {
