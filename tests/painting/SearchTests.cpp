@@ -106,15 +106,23 @@ TEST_F(Searches, WarnOfCollidersWithoutTextureCoordinates) {
 TEST_F(Searches, PassThroughWhatIsCutOut) {
     const Wall wall = AddWall(2);
     // Editor data, which the test does not read.
-    wall.object.Add<Vexl_Cutout>().Cutoff = 0.9f;
+    auto& cutout = wall.object.Add<Vexl_Cutout>();
+    cutout.Cutoff = 0.9f;
     wall.object.Add<MeshCollider>(wall.renderer.mesh);
-    for (const auto& [alpha, check, found] :
-         {std::tuple{0.51f, true, true}, {0.49f, true, false}, {0.f, false, true}}) {
-        wall.texture->Fill(Color::White().WithAlpha(alpha));
+    const auto checkSearches = [&](bool check, bool found) {
         EXPECT_EQ(!!Scene::SceneFindBetweenNearest(kStart, kEnd, kAllLayers, check), found);
         EXPECT_EQ(!!Scene::SceneFindRaycastNearest(kStart, kAhead, 10, kAllLayers, check), found);
         EXPECT_EQ(!!Scene::SceneFindPerpendicularNearest(kStart, 10, kAllLayers, check), found);
+    };
+    for (const auto& [alpha, check, found] :
+         {std::tuple{0.51f, true, true}, {0.49f, true, false}, {0.f, false, true}}) {
+        wall.texture->Fill(Color::White().WithAlpha(alpha));
+        checkSearches(check, found);
     }
+    // Without a texture, everything is solid.
+    wall.renderer.materials[0]->SetTexture("_MainTex", nullptr);
+    cutout.UpdateTexture();
+    checkSearches(true, true);
 }
 
 TEST_F(Searches, PaintingTwinsPaintWhatTheyFind) {
