@@ -104,6 +104,7 @@ TEST_F(AccountPagesTest, EachSignUpFailureHasItsText) {
                     {Reply::Status(500, "Oops", "Duplicate entry username_UNIQUE email_UNIQUE"),
                      "Email taken. Did you mean to login?"},
                     {Reply::Status(500, "Oops", "success"), ""},
+                    {Reply::Ok("success? Duplicate entry 'success1' for key 'PRIMARY'"), ""},
                     {HttpOutcome::Error, testing::MatchesRegex("Error: .+")},
                     {HttpOutcome::Aborted, "Request Aborted!"},
                     {HttpOutcome::ConnectionTimedOut, "Connection Timed Out!"},
