@@ -257,6 +257,21 @@ TEST_F(AccountPagesTest, AProviderLogInStoresNothingAndReportsOnTheLogInPage) {
     EXPECT_EQ(game.CurrentScreen(), ScreenType::MainMenu);
     EXPECT_EQ(StoredCredential(), "");
     EXPECT_FALSE(game.Log().Contains("uid-77"));
+
+    // A given address is sealed for the sign-up, and sent as it is for the log-in.
+    Manager().RegisterWithGoogleApple("uid-9", "apple", "ann@\u200Bexample.org", "an\u200Bn", "uid-9\u200B",
+                                      {});
+    Manager().CheckUniqueUsername("an\u200Bn", {});
+    Manager().SocialLogin("uid-9", "apple", "ann@example.org", {});
+    Settle();
+    EXPECT_EQ(LastRequest("/social_signup.php").Fields(), (Fields{{"id", "uid-9"},
+                                                                  {"method", "apple"},
+                                                                  {"email", Sealed("ann@example.org")},
+                                                                  {"username", "ann"},
+                                                                  {"password", AS_Methods::Hash("uid-9")}}));
+    EXPECT_EQ(LastRequest("/check_username.php").Fields(), (Fields{{"username", "ann"}}));
+    EXPECT_EQ(LastRequest("/social_login.php").Fields(),
+              (Fields{{"id", "uid-9"}, {"method", "apple"}, {"email", "ann@example.org"}}));
 }
 
 TEST_F(AccountPagesTest, DeletionAsksFirstAndClearsEverythingOnlyOnSuccess) {
