@@ -6,6 +6,7 @@
 #include "accounts/screens/Register.h"
 #include "engine/ui/TextInput.h"
 #include "platform/config/Config.h"
+#include "platform/credentials/Credentials.h"
 #include "platform/log/MemoryLog.h"
 #include "shell/GameController.h"
 
@@ -332,6 +333,25 @@ TEST_F(AccountPagesTest, NothingOfOnePlayerIsHeldForTheNext) {
     EXPECT_EQ(StoredCredential(), "");
     Manager().AutoLogin();
     EXPECT_FALSE(Manager().tryingToLogin);
+}
+
+TEST(AccountStart, ReadsWhatTheLastRunKeptAndLogsNobodyIn) {
+    support::Photographer game({.provide = [](platform::Services&) {
+        auto& stored = platform::Get<platform::StoredSettings>();
+        stored.SetString("usn", "ann");
+        stored.SetInt("usi", 7);
+        stored.SetString("ence", "E");
+        stored.SetString("Location", "Oslo");
+        platform::Get<platform::Credentials>().Set("encp", "V");
+    }});
+    const AccountManager& manager = *game.Pages().AccountManager;
+    EXPECT_EQ(manager.username + " " + manager.encryptedEmail + " " + manager.successfulPassword, "ann E V");
+    EXPECT_EQ(manager.UserID, 7);
+    EXPECT_EQ(manager.SavedLocation, "Oslo");
+    EXPECT_TRUE(game.Log().Contains("Location: Oslo"));
+    EXPECT_FALSE(manager.isLoggedIn);
+    game.Pages().GameController->GoTo(ScreenType::Competition);
+    game.WaitForScreen(ScreenType::Login);
 }
 
 } // namespace
