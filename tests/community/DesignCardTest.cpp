@@ -9,6 +9,7 @@
 #include "platform/log/MemoryLog.h"
 #include "platform/settings/StoredSettings.h"
 #include "shell/Music.h"
+#include "shell/Scalers.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ TEST_F(DesignCards, FitTheirPictureAndShowOnlyWhatApplies) {
     expectPicturesFit("cards-1200x1600");
     game.Resize({540, 960});
     Pass(1);
+    EXPECT_EQ(others.RectHeightScaler->sizeMultiplier, DesignItem::FourSidesMultiplier) << "a square picture";
+    EXPECT_EQ(own.RectHeightScaler->sizeMultiplier, DesignItem::kBeforeAfterMultiplier);
     EXPECT_EQ(others.LikeCount->text, "1 Like");
     EXPECT_EQ(others.TimeTaken->text, "00:01:35");
     EXPECT_TRUE(others.LocationHolder->IsActive() && others.ProfileImageHolder->IsActive());

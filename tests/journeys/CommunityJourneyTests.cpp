@@ -201,6 +201,18 @@ TEST(OfflineJourney, EveryPageCanBeLeftAndAHaircutSavedWhateverTheServerDoes) {
         game.Tap("CommunityPage/Back");
         game.Wait(0.3f);
         ASSERT_EQ(game.ShownPages(), std::vector{ScreenType::MainMenu});
+
+        game.Tap("MainMenuPage/Profile");
+        game.Wait(1);
+        game.Tap("MyProfilePage/Back");
+        game.Wait(0.3f);
+        ASSERT_EQ(game.ShownPages(), std::vector{ScreenType::MainMenu});
+
+        // Until the notice has come, the pop-up offers a way out of its own.
+        game.Tap("MainMenuPage/Notice");
+        game.Wait(0.5f);
+        game.Tap(game.IsShown("NoticePopUp/Okay") ? "NoticePopUp/Okay" : "NoticePopUp/Back");
+        ASSERT_TRUE(game.IsShown("MainMenuPage/Notice"));
     }
 
     // The coins are sent to a server that never answers, and that request stays open from here on.
