@@ -219,6 +219,8 @@ TEST_F(DesignCards, ALateUnlockDoesNotFetchThePlayerBackToTheLibrary) {
     TapOn(*Cards()[0], "Unlock");
     StepUntilAsked(PHPPaths::LockImage);
     EXPECT_EQ(server.Requests(PHPPaths::LockImage)[0].body, "id=9&isLock=0");
+    EXPECT_EQ(server.Requests(PHPPaths::LockImage)[0].Header("Content-Type"),
+              "application/x-www-form-urlencoded");
     game.Tap("SharedTab");
     server.Release();
     Pass(1);
