@@ -190,7 +190,9 @@ TEST(OfflineJourney, EveryPageCanBeLeftAndAHaircutSavedWhateverTheServerDoes) {
     }});
     game.Pages().AccountManager->isLoggedIn = true;
 
-    for (const Reply& reply : {Reply::HangUp(), Reply::Ok("\xff@;-{\"$#@fs*&%"), Reply::Ok("late").Held()}) {
+    const std::pair<Reply, bool> replies[] = {
+        {Reply::HangUp(), true}, {Reply::Ok("\xff@;-{\"$#@fs*&%"), true}, {Reply::Ok("late").Held(), false}};
+    for (const auto& [reply, answers] : replies) {
         server.On("", reply);
         game.Tap("MainMenuPage/Community");
         game.Wait(1);
@@ -210,8 +212,11 @@ TEST(OfflineJourney, EveryPageCanBeLeftAndAHaircutSavedWhateverTheServerDoes) {
 
         // Until the notice has come, the pop-up offers a way out of its own.
         game.Tap("MainMenuPage/Notice");
-        game.Wait(0.5f);
-        game.Tap(game.IsShown("NoticePopUp/Okay") ? "NoticePopUp/Okay" : "NoticePopUp/Back");
+        if (answers)
+            game.WaitUntilShown("NoticePopUp/Okay");
+        else
+            game.Wait(0.5f);
+        game.Tap(answers ? "NoticePopUp/Okay" : "NoticePopUp/Back");
         ASSERT_TRUE(game.IsShown("MainMenuPage/Notice"));
     }
 
