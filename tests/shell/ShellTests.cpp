@@ -136,6 +136,18 @@ TEST(Navigation, TheEventCarriesTheRequestAndTheMenusRequestShrinksTheLargeTextu
     listener.Destroy();
 }
 
+TEST(Navigation, TheRegistryEmptiesTexturesOneAFrame) {
+    Game game;
+    const auto first = std::make_shared<Texture>(8, 8);
+    const auto second = std::make_shared<Texture>(8, 8);
+    pages::CleanupTextures({first, nullptr, second});
+    EXPECT_EQ(first->Width(), 0);
+    game.Step();
+    EXPECT_EQ(second->Width(), 8) << "an empty entry takes its frame too";
+    game.Step();
+    EXPECT_EQ(second->Width(), 0);
+}
+
 TEST(Navigation, TheBackKeyTakesThePlacedStickersAwayAsTheBackButtonDoes) {
     support::Barber game;
     for (const bool byKey : {false, true}) {
