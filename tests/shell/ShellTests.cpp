@@ -8,11 +8,14 @@
 #include "platform/log/MemoryLog.h"
 #include "scenes/Widgets.h"
 #include "shell/GameController.h"
+#include "shell/IScreen.h"
 #include "shell/Loading.h"
 #include "shell/Music.h"
 #include "shell/NavigationButtons.h"
 #include "shell/Scalers.h"
 #include "shell/ScreenBackground.h"
+#include "shell/ScreenItem.h"
+#include "shell/Screens.h"
 #include "shell/Screens/Dialog/DialogBox.h"
 #include "shell/Toast.h"
 #include "shell/ToggleButton.h"
@@ -25,6 +28,50 @@
 using namespace engine;
 using support::Game;
 using testing::ElementsAre;
+
+namespace {
+
+/// A screen controller that notes what it is told.
+struct ScreenSpy : Component, IScreen {
+    void toggled(bool on) override { told.push_back(on); }
+    std::vector<bool> told;
+};
+
+} // namespace
+
+TEST(Navigation, AtStartEveryControllerButTheMenusIsToldItIsHiddenAndNoneThatItIsShown) {
+    Game game({}, Game::Start::AtLoader);
+    SceneObject& watcher = Scenes::CreateRoot("Watcher");
+    Scenes::KeepAcrossLoads(watcher);
+    std::map<ScreenType, Handle<ScreenSpy>> spies;
+    Scenes::OnLoaded().Subscribe(watcher, [&](std::string_view scene) {
+        if (scene != "Scene")
+            return;
+        for (const ScreenType type : {ScreenType::MainMenu, ScreenType::Settings, ScreenType::CutHair}) {
+            SceneObject& controller = Scenes::CreateRoot("Spy");
+            auto& item = controller.Add<ScreenItem>();
+            item.ScreenType = type;
+            item.BackgroundType = BackgroundType::Entrance;
+            item.Page = controller.CreateChild("SpyPage");
+            item.Page->SetActive(false);
+            spies[type] = controller.Add<ScreenSpy>();
+            white::pages->Screens->ScreenItems.emplace_back(item);
+        }
+    });
+    game.WaitUntil([&] { return white::pages && !game.IsShown("Intro"); });
+
+    EXPECT_THAT(spies.at(ScreenType::MainMenu)->told, testing::IsEmpty());
+    EXPECT_THAT(spies.at(ScreenType::Settings)->told, ElementsAre(false));
+    EXPECT_THAT(spies.at(ScreenType::CutHair)->told, ElementsAre(false));
+    EXPECT_TRUE(spies.at(ScreenType::MainMenu)->Owner().Find("SpyPage")->IsActiveSelf());
+    EXPECT_FALSE(spies.at(ScreenType::Settings)->Owner().Find("SpyPage")->IsActiveSelf());
+
+    game.Tap("Menu/Settings");
+    game.WaitUntil([&] { return spies.at(ScreenType::Settings)->told.size() == 2; });
+    EXPECT_THAT(spies.at(ScreenType::MainMenu)->told, ElementsAre(false));
+    EXPECT_THAT(spies.at(ScreenType::Settings)->told, ElementsAre(false, true));
+    watcher.Destroy();
+}
 
 TEST(Navigation, ALateBackdropShowsNeitherItselfNorItsPage) {
     Game game;
@@ -87,6 +134,18 @@ TEST(Navigation, TheEventCarriesTheRequestAndTheMenusRequestShrinksTheLargeTextu
     EXPECT_THAT(requested,
                 ElementsAre(ScreenType::Competition, ScreenType::DailyMission, ScreenType::MainMenu));
     listener.Destroy();
+}
+
+TEST(Navigation, TheRegistryEmptiesTexturesOneAFrame) {
+    Game game;
+    const auto first = std::make_shared<Texture>(8, 8);
+    const auto second = std::make_shared<Texture>(8, 8);
+    pages::CleanupTextures({first, nullptr, second});
+    EXPECT_EQ(first->Width(), 0);
+    game.Step();
+    EXPECT_EQ(second->Width(), 8) << "an empty entry takes its frame too";
+    game.Step();
+    EXPECT_EQ(second->Width(), 0);
 }
 
 TEST(Navigation, TheBackKeyTakesThePlacedStickersAwayAsTheBackButtonDoes) {
