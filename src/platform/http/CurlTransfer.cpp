@@ -9,6 +9,9 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr long kMostRedirects = 5;
+/// One call of curl reads its buffer a hundred times over while data keeps coming, which for the default of
+/// 16 kB would take a few milliseconds of a frame.
+constexpr long kReadBuffer = 4 << 10;
 constexpr std::string_view kContentType = "Content-Type";
 
 void Require(bool holds, const char* otherwise) {
@@ -90,6 +93,7 @@ void CurlTransfer::SetConnection(const HttpRequest& request, const Route& route)
     Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count()));
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_BUFFERSIZE, kReadBuffer);
     // Otherwise ending a request waits for its name lookup, however long that takes.
     Set(CURLOPT_QUICK_EXIT, 1L);
     if (route.isLoopback)
