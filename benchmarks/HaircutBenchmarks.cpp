@@ -13,12 +13,30 @@ namespace {
 
 constexpr CharacterType kLongHair = CharacterType::WhiteFemale;
 
+/// The two halves of the frames measured, in seconds.
+struct FrameParts {
+    double stepping = 0, drawing = 0;
+};
+
 /// Steps and draws one frame, and gives its length in seconds.
-double Frame(Barber& game) {
-    const auto start = std::chrono::steady_clock::now();
+double Frame(Barber& game, FrameParts* parts = nullptr) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     game.Step();
+    const auto stepped = Clock::now();
     game.App().DrawFrame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = Clock::now();
+    if (parts) {
+        parts->stepping += std::chrono::duration<double>(stepped - start).count();
+        parts->drawing += std::chrono::duration<double>(end - stepped).count();
+    }
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void ReportParts(benchmark::State& state, const FrameParts& parts) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["step_ms"] = parts.stepping * 1000 / frames;
+    state.counters["draw_ms"] = parts.drawing * 1000 / frames;
 }
 
 /// A frame in which the finger crosses half the head.
@@ -32,10 +50,12 @@ void StrokeFrame(benchmark::State& state, const char* tool, int size) {
     state.counters["first_ms"] = Frame(game) * 1000;
 
     std::size_t step = 0;
+    FrameParts parts;
     for (auto _ : state) {
         game.MoveTo(game.OnScreen(path[step++ % path.size()]));
-        state.SetIterationTime(Frame(game));
+        state.SetIterationTime(Frame(game, &parts));
     }
+    ReportParts(state, parts);
 }
 
 /// The frame in which the finger lifts from a severed lock: detection, piece, undo push and saved settings.
@@ -45,13 +65,14 @@ void LiftFrame(benchmark::State& state) {
     game.Take("Scissors");
     const Vec2 from = game.OnScreen({0.1f, 0.38f}), to = game.OnScreen({0.52f, 0.38f});
 
+    FrameParts parts;
     for (auto _ : state) {
         game.Press(from);
         game.Step();
         game.MoveTo(to);
         Frame(game);
         game.Release(to);
-        state.SetIterationTime(Frame(game));
+        state.SetIterationTime(Frame(game, &parts));
 
         if (game.Pages().HairParticleSystem->ActiveHairPieces.empty()) {
             state.SkipWithError("The cut severed no lock");
@@ -59,6 +80,7 @@ void LiftFrame(benchmark::State& state) {
         }
         game.Tap("Undo");
     }
+    ReportParts(state, parts);
 }
 
 void InMilliseconds(benchmark::internal::Benchmark* frames) {
