@@ -13,6 +13,7 @@ constexpr long kMostRedirects = 5;
 /// 16 kB would take a few milliseconds of a frame.
 constexpr long kReadBuffer = 4 << 10;
 constexpr std::string_view kContentType = "Content-Type";
+constexpr const char* kKeyExchangeGroups = "X25519:P-256:P-384:P-521";
 
 void Require(bool holds, const char* otherwise) {
     if (!holds)
@@ -104,6 +105,9 @@ void CurlTransfer::SetTrust(const Route& route) {
     constexpr const char* kNone = nullptr;
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    // The usual groups, the fastest first: a new connection's key exchange is most of the work that it adds
+    // to the frame in which it is made, and the larger curves take several times as long.
+    Set(CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
     if (const OriginTrust* pinned = route.pinned) {
         Set(CURLOPT_CAPATH, kNone);
         Set(CURLOPT_CAINFO, kNone);
