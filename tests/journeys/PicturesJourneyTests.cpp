@@ -83,6 +83,9 @@ TEST(PicturesJourney, CutDecorateShootSaveAndFindBothDesignsAfterARestart) {
         game.Finish();
         game.SaveFrame("pictures-journey-result");
         CutHair& haircut = game.Haircut();
+        for (const TexturePtr& composite : {haircut.BeforeAfterTex, haircut.FourSidesTex})
+            EXPECT_TRUE(std::ranges::all_of(composite->GetPixels32(), [](Color32 c) { return c.a == 255; }))
+                << "the wallpaper fills every picture";
         before = Copy(haircut.BeforePhotoCamTex.at(SideType::Front));
         for (const SideType side : kSides)
             after[side] = Copy(haircut.AfterPhotoCamTex.at(side));

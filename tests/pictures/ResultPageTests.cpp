@@ -1,6 +1,7 @@
 #include "accounts/AccountManager.h"
 #include "engagement/GamePlayHandler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pictures/ChoosePhotoToUpload.h"
 #include "pictures/gallery/SaveImages.h"
@@ -43,6 +44,7 @@ TEST_F(ResultPage, OpensOnTheChoiceAndThenOffersSavingSharingAndUploading) {
     EXPECT_TRUE(page.ShareToggle->IsOn());
 
     game.Tap("ResultPage/FourSides");
+    EXPECT_GT(page.FourSidesImage->GetRect().Size().y, 200) << "fitted to its new room at once";
     EXPECT_TRUE(page.isFourSides);
     EXPECT_TRUE(GamePlayHandler::instance->saveImages->IsFourSide);
     EXPECT_FALSE(Shown("BeforeAndAfterSlot"));
@@ -59,6 +61,7 @@ TEST_F(ResultPage, OpensOnTheChoiceAndThenOffersSavingSharingAndUploading) {
     EXPECT_TRUE(Shown("ChooseYourTemplate"));
     EXPECT_TRUE(page.ShareToggle->IsOn()) << "every choice starts from sharing";
     game.Tap("ResultPage/BeforeAndAfter");
+    EXPECT_GT(page.BeforeAndAfterImage->GetRect().Size().y, 150);
     EXPECT_FALSE(page.isFourSides);
     EXPECT_FALSE(GamePlayHandler::instance->saveImages->IsFourSide);
 }

@@ -135,6 +135,17 @@ TEST_F(Shots, AFailingShotIsLoggedAndPutsTheViewBack) {
     EXPECT_TRUE(game.CanTap(haircut.PictureButton->Owner()));
 }
 
+TEST_F(Shots, AReadBackBeyondTheRenderTargetIsClippedAndItsPictureScaledIntoTheComposites) {
+    ScreenshotTransformer& recipe = haircut.ActiveTransformer();
+    recipe._screenshotTextureWidth = 700;
+    recipe._screenshotTextureHeight = 600;
+    recipe._rectTarget = {300, -100, 700, 600};
+    game.Finish();
+    EXPECT_EQ(haircut.AfterPhotoCamTex.at(SideType::Back)->Size(), (Vec2i{700, 600}));
+    EXPECT_EQ(haircut.BeforeAfterTex->Size(), (Vec2i{1024, 512}));
+    EXPECT_EQ(haircut.FourSidesTex->Size(), (Vec2i{768, 768}));
+}
+
 TEST_F(Shots, TheAfterSeriesShowsEachSideWithItsOwnStickersOnly) {
     const auto turn = [&] {
         game.Tap("CloseTools");
