@@ -14,6 +14,13 @@ if(TRIMVALE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(TRIMVALE_FUZZ)
+    # Coverage for libFuzzer everywhere; only the fuzz programs link its driver.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With relative paths, every checkout on a machine shares one cache.

@@ -171,7 +171,9 @@ requires(!std::is_same_v<T, bool>) void load(RecordReader& reader, std::vector<T
     }
 }
 
-/// As cereal does it, except that a reference back to an object must be to one of the same type.
+/// As cereal does it, except that a reference back to an object must be to one of the same type, and to one
+/// that has been read whole: an object that held a reference to itself, or to one that holds it, would never
+/// be freed.
 template <class T>
 void load(RecordReader& reader, cereal::memory_detail::PtrWrapper<std::shared_ptr<T>&>& wrapper) {
     std::uint32_t id = 0;
@@ -181,8 +183,8 @@ void load(RecordReader& reader, cereal::memory_detail::PtrWrapper<std::shared_pt
         return;
     }
     const auto object = std::make_shared<std::remove_const_t<T>>();
-    reader.Remember(id & ~cereal::detail::msb_32bit, typeid(T), object);
     reader(*object);
+    reader.Remember(id & ~cereal::detail::msb_32bit, typeid(T), object);
     wrapper.ptr = object;
 }
 
