@@ -55,6 +55,8 @@ void ExpectTidy(std::string_view what) {
         EXPECT_LE(area.Max().y, screen.Max().y + kSlack) << name;
         if (text->overflow == Text::Overflow::Ellipsis)
             continue;
+        // Type that had to shrink much to fit is too small to read comfortably.
+        EXPECT_GE(text->FittedSize(), 0.8f * text->fontSize) << name << " shrinks to fit";
         // The rectangle is in interface units, which the screen may scale.
         const Vec2 needed = text->PreferredSize();
         const Vec2 room = text->GetRect().Size();
