@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 using namespace engine;
@@ -13,14 +14,22 @@ namespace {
 
 constexpr CharacterType kLongHair = CharacterType::WhiteFemale;
 
-/// The two halves of the frames measured, in seconds.
+/// The two halves of the frames measured, in seconds, and the processor time that all threads took for them,
+/// which the machine's other work does not inflate.
 struct FrameParts {
-    double stepping = 0, drawing = 0;
+    double stepping = 0, drawing = 0, allThreads = 0;
 };
+
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 /// Steps and draws one frame, and gives its length in seconds.
 double Frame(Barber& game, FrameParts* parts = nullptr) {
     using Clock = std::chrono::steady_clock;
+    const double processorAtStart = ProcessSeconds();
     const auto start = Clock::now();
     game.Step();
     const auto stepped = Clock::now();
@@ -29,6 +38,7 @@ double Frame(Barber& game, FrameParts* parts = nullptr) {
     if (parts) {
         parts->stepping += std::chrono::duration<double>(stepped - start).count();
         parts->drawing += std::chrono::duration<double>(end - stepped).count();
+        parts->allThreads += ProcessSeconds() - processorAtStart;
     }
     return std::chrono::duration<double>(end - start).count();
 }
@@ -37,6 +47,7 @@ void ReportParts(benchmark::State& state, const FrameParts& parts) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["step_ms"] = parts.stepping * 1000 / frames;
     state.counters["draw_ms"] = parts.drawing * 1000 / frames;
+    state.counters["all_threads_cpu_ms"] = parts.allThreads * 1000 / frames;
 }
 
 /// A frame in which the finger crosses half the head.
