@@ -99,6 +99,9 @@ TEST(PicturesJourney, CutDecorateShootSaveAndFindBothDesignsAfterARestart) {
         game.Tap("ResultPage/FourSides");
         game.Tap("ResultPage/Save");
         game.WaitUntil([&] { return support::FileNames(game.DesignsFolder()).size() == 2; });
+        game.Tap("ResultPage/ToAlbum");
+        game.Step();
+        EXPECT_EQ(support::FileNames(game.AlbumFolder()).size(), 1u);
         game.Tap("ResultPage/BackToCutHairButtonHolder/Back");
         game.Leave();
     }
@@ -126,6 +129,18 @@ TEST(PicturesJourney, CutDecorateShootSaveAndFindBothDesignsAfterARestart) {
     const Texture& grid = pick(true);
     ASSERT_EQ(pair.Size(), (Vec2i{1024, 512}));
     ASSERT_EQ(grid.Size(), (Vec2i{768, 768}));
+
+    // Each design can be shared and copied to the album from its item.
+    const std::string pairName = std::ranges::find(items, false, &Imageinfo::IsFourSide)[0]->Owner().name;
+    game.Tap(pairName + "/ToAlbum");
+    game.Step();
+    EXPECT_EQ(support::FileNames(game.AlbumFolder()).size(), 2u);
+    game.Tap(pairName + "/Share");
+    const Image& preview = *game.Find("ShareSheet/Preview").Get<Image>();
+    game.WaitUntil([&] { return preview.IsEnabled(); });
+    EXPECT_EQ(preview.sprite.texture->Size(), (Vec2i{1024, 512}));
+    game.SaveFrame("pictures-journey-share");
+    game.Tap("ShareSheet/Back");
 
     // The before half is the front before the cut; the cut is in the after half only.
     EXPECT_LT(Difference(pair, {0, 0}, *before, {0, 0}, {512, 512}), 10);

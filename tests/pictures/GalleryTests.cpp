@@ -188,7 +188,9 @@ TEST_F(Gallery, TheShareSheetShowsThePictureAndItsWordsAndOpensOrCopiesTheFile) 
     const fs::path file = game.DesignsFolder() / "BA_20250317142530.jpg";
     game.OpenGallery();
     game.Tap("BA_20250317142530.jpg/Share");
-    game.WaitUntil([&] { return game.IsShown("ShareSheet/Preview"); });
+    const Image& preview = *game.Find("ShareSheet/Preview").Get<Image>();
+    game.WaitUntil([&] { return preview.IsEnabled(); });
+    EXPECT_EQ(preview.sprite.texture->Size(), (Vec2i{1024, 512}));
     EXPECT_EQ(game.TextOf("ShareSheet/Title"), "Share Design");
     EXPECT_EQ(game.TextOf("ShareSheet/Subject"), "Trimvale Design");
     EXPECT_EQ(game.TextOf("ShareSheet/Text"), "Check out my hair design from Trimvale!");

@@ -123,6 +123,17 @@ TEST_F(Shots, LeavingDuringTheSeriesPutsTheViewBack) {
     EXPECT_FALSE(haircut.ChoosePhotoToUpload->IsActiveSelf());
 }
 
+TEST_F(Shots, AWindowResizedDuringTheSeriesIsFramedAfreshAndPutBackAfterwards) {
+    PressPicture();
+    game.Resize({600, 800});
+    game.WaitUntilShown("ResultPage");
+    game.Wait(0.5f);
+    game.SaveFrame("shots-resized-result");
+    EXPECT_EQ(haircut.FourSidesTex->Size(), (Vec2i{768, 768}));
+    game.Tap("ResultPage/BackToCutHairButtonHolder/Back");
+    EXPECT_EQ(Now(), before);
+}
+
 TEST_F(Shots, AFailingShotIsLoggedAndPutsTheViewBack) {
     haircut.PlatformTextureTable = std::make_shared<PlatformTextureTable>();
     game.Tap("BottomBarMain/Picture");
