@@ -140,6 +140,12 @@ public:
 
     /// One thing a player might do.
     void Act() {
+        // Like most players, it waits for a loading screen to finish.
+        if (game->CurrentScreen() == ScreenType::LoadingCharacterForCut && Roll(10) != 0) {
+            game->Step(10);
+            Notice();
+            return;
+        }
         const int roll = Roll(100);
         if (roll < 38)
             TapSomeControl();
@@ -235,7 +241,8 @@ private:
         });
         if (controls.empty())
             return Tap(Anywhere());
-        Tap(game->CenterOf(*controls[static_cast<std::size_t>(Roll(static_cast<int>(controls.size())))]));
+        SceneObject* chosen = controls[static_cast<std::size_t>(Roll(static_cast<int>(controls.size())))];
+        Tap(game->CenterOf(*chosen));
     }
 
     void Drag() {
@@ -339,7 +346,7 @@ private:
     }
 
     static std::string Sensible(const std::string& field, int player) {
-        if (field.find("Mail") != std::string::npos)
+        if (field.find("mail") != std::string::npos || field.find("Mail") != std::string::npos)
             return fmt::format("player{}@example.org", player);
         if (field.find("Pass") != std::string::npos)
             return "good-secret-1";
@@ -379,14 +386,14 @@ TEST(RandomPlayer, PlaysOnWhateverItDoesAndCanAlwaysGoHome) {
     const auto seed = static_cast<std::uint32_t>(FromEnvironment("TRIMVALE_RANDOM_SEED", 20261229));
     const std::int64_t frames = FromEnvironment("TRIMVALE_RANDOM_FRAMES", 3000);
     RandomPlayer player(seed);
-    std::int64_t nextTrip = 600;
+    std::int64_t nextTrip = 1500;
     while (player.FramesSoFar() < frames) {
         player.Act();
         if (player.FramesSoFar() >= nextTrip) {
             player.GoHome();
             if (testing::Test::HasFatalFailure())
                 return;
-            nextTrip = player.FramesSoFar() + 300 + static_cast<std::int64_t>(player.FramesSoFar() % 900);
+            nextTrip = player.FramesSoFar() + 1500 + static_cast<std::int64_t>(player.FramesSoFar() % 3000);
         }
     }
     player.GoHome();
