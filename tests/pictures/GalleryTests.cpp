@@ -143,6 +143,25 @@ TEST_F(Gallery, ListsOnlyDesignsOfTheTopLevelAndSkipsWhatIsNoPicture) {
     EXPECT_TRUE(Items().empty());
 }
 
+TEST_F(Gallery, EachDesignTakesTwoFramesAnotherPictureOneAndAnyOtherFileNone) {
+    const auto framesToOpen = [&] {
+        game.Tap("Menu/Gallery");
+        int frames = 0;
+        for (; !game.IsShown("GalleryPanel"); ++frames)
+            game.Step();
+        game.Tap("GalleryPanel/Back");
+        return frames;
+    };
+    Write("BA_20250317142530.jpg", Jpg(16, 8));
+    const int one = framesToOpen();
+    Write("BA_1.gif", Jpg(8, 8));
+    EXPECT_EQ(framesToOpen(), one);
+    Write("XX_1.jpg", Jpg(8, 8));
+    EXPECT_EQ(framesToOpen(), one + 1);
+    Write("FS_20250317142531.jpg", Jpg(8, 8));
+    EXPECT_EQ(framesToOpen(), one + 3);
+}
+
 TEST_F(Gallery, WithoutDesignsItSaysSoKindly) {
     game.OpenGallery();
     EXPECT_TRUE(

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "haircut/CountUp.h"
 #include "pictures/ChoosePhotoToUpload.h"
 #include "pictures/gallery/SaveImages.h"
 #include "platform/log/MemoryLog.h"
@@ -25,6 +26,7 @@ struct ResultPage : testing::Test {
         game.Wait(2);
         const auto pixels = game.Haircut().HairTexture->RawPixels();
         cut.assign(pixels.begin(), pixels.end());
+        stopwatch = game.Pages().CountUp->time;
         game.Finish();
     }
 
@@ -33,10 +35,14 @@ struct ResultPage : testing::Test {
     support::Photographer game;
     ChoosePhotoToUpload& page = *game.Pages().ChoosePhotoToUpload;
     std::vector<std::uint8_t> cut;
+    int stopwatch = 0;
 };
 
 TEST_F(ResultPage, OpensOnTheChoiceAndThenOffersSavingSharingAndUploading) {
     EXPECT_TRUE(game.Log().Contains("Function run take picture and upload"));
+    EXPECT_EQ(page.modelType, "BlackMale");
+    EXPECT_GE(stopwatch, 2);
+    EXPECT_EQ(page.completionTime, stopwatch) << "the time when the pictures were taken";
     for (const char* part : {"ChooseYourTemplate", "BeforeAndAfterSlot", "FourSidesSlot"})
         EXPECT_TRUE(Shown(part)) << part;
     for (const char* part : {"ShareHolder", "ShareToggleHolder", "UploadButtonHolder", "ResponseText"})
