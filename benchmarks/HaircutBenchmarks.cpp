@@ -99,6 +99,25 @@ void InMilliseconds(benchmark::internal::Benchmark* frames) {
     frames->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 }
 
+/// A haircut frame in which nothing happens but a square of the hair, of the side given, has to be uploaded
+/// again: what a stroke costs the drawing before any of its painting.
+void StillFrame(benchmark::State& state) {
+    Barber game({.size = {540, 960}});
+    game.Seat(kLongHair);
+    Texture& hair = *game.Haircut().HairTexture;
+    const int side = static_cast<int>(state.range(0));
+    FrameParts parts;
+    for (auto _ : state) {
+        if (side > 0) {
+            hair.MarkChanged({0, 0, side, side});
+            hair.Apply();
+        }
+        state.SetIterationTime(Frame(game, &parts));
+    }
+    ReportParts(state, parts);
+}
+
+BENCHMARK(StillFrame)->Arg(0)->Arg(8)->Arg(1024)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(StrokeFrame, dye, "Brush", 0)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(StrokeFrame, comb, "Comb", 0)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(StrokeFrame, scissors, "Scissors", 0)->Apply(InMilliseconds);
