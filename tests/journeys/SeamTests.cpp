@@ -8,6 +8,7 @@
 #include "platform/config/Config.h"
 #include "platform/settings/StoredSettings.h"
 #include "support/ScriptedServer.h"
+#include "support/TempFolder.h"
 #include "support/game/Barber.h"
 
 #include <gtest/gtest.h>
@@ -105,18 +106,22 @@ TEST(Seams, TheStrokeThatMakesTheCountDueBringsTheRatingPromptInPlaceOfTheMenu) 
     EXPECT_FALSE(game.Pages().RateUs->NeedsToAskForRating()) << "asked once only";
 }
 
-TEST(Seams, StartingAHaircutCompletesTheDesignMissionWhoseCoinsReachTheHaircutAndTheServer) {
+// Choosing a character marks the mission without saving at once: quitting must keep it.
+TEST(Seams, StartingAHaircutCompletesTheDesignMissionEvenAfterAQuitAndItsCoinsReachTheHaircutAndTheServer) {
     support::ScriptedServer server;
-    Barber game({.provide = [&](platform::Services&) {
-        Connect(server);
-        Stored().SetString("Username", "ann");
-    }});
-    game.Tap("MainMenuPage/Missions");
-    EXPECT_FALSE(game.CanTap(game.Find("CreateDesign/Claim")));
-    game.Tap("MissionBoard/Back");
-
-    game.Seat(CharacterType::WhiteFemale);
-    game.Leave();
+    const support::TempFolder folder;
+    const support::HarnessOptions options{.dataFolder = folder.Path(), .provide = [&](platform::Services&) {
+                                              Connect(server);
+                                              Stored().SetString("Username", "ann");
+                                          }};
+    {
+        Barber game(options);
+        game.Tap("MainMenuPage/Missions");
+        EXPECT_FALSE(game.CanTap(game.Find("CreateDesign/Claim")));
+        game.Tap("MissionBoard/Back");
+        game.Seat(CharacterType::WhiteFemale);
+    }
+    Barber game(options);
     game.Tap("MainMenuPage/Missions");
     game.Tap("CreateDesign/Claim");
     EXPECT_EQ(game.TextOf("CreateDesign/Claim"), "Claimed");
