@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 using namespace engine;
@@ -13,12 +14,40 @@ namespace {
 
 constexpr CharacterType kLongHair = CharacterType::WhiteFemale;
 
+/// The two halves of the frames measured, in seconds, and the processor time that all threads took for them,
+/// which the machine's other work does not inflate.
+struct FrameParts {
+    double stepping = 0, drawing = 0, allThreads = 0;
+};
+
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 /// Steps and draws one frame, and gives its length in seconds.
-double Frame(Barber& game) {
-    const auto start = std::chrono::steady_clock::now();
+double Frame(Barber& game, FrameParts* parts = nullptr) {
+    using Clock = std::chrono::steady_clock;
+    const double processorAtStart = ProcessSeconds();
+    const auto start = Clock::now();
     game.Step();
+    const auto stepped = Clock::now();
     game.App().DrawFrame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = Clock::now();
+    if (parts) {
+        parts->stepping += std::chrono::duration<double>(stepped - start).count();
+        parts->drawing += std::chrono::duration<double>(end - stepped).count();
+        parts->allThreads += ProcessSeconds() - processorAtStart;
+    }
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void ReportParts(benchmark::State& state, const FrameParts& parts) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["step_ms"] = parts.stepping * 1000 / frames;
+    state.counters["draw_ms"] = parts.drawing * 1000 / frames;
+    state.counters["all_threads_cpu_ms"] = parts.allThreads * 1000 / frames;
 }
 
 /// A frame in which the finger crosses half the head.
@@ -32,10 +61,12 @@ void StrokeFrame(benchmark::State& state, const char* tool, int size) {
     state.counters["first_ms"] = Frame(game) * 1000;
 
     std::size_t step = 0;
+    FrameParts parts;
     for (auto _ : state) {
         game.MoveTo(game.OnScreen(path[step++ % path.size()]));
-        state.SetIterationTime(Frame(game));
+        state.SetIterationTime(Frame(game, &parts));
     }
+    ReportParts(state, parts);
 }
 
 /// The frame in which the finger lifts from a severed lock: detection, piece, undo push and saved settings.
@@ -45,13 +76,14 @@ void LiftFrame(benchmark::State& state) {
     game.Take("Scissors");
     const Vec2 from = game.OnScreen({0.1f, 0.38f}), to = game.OnScreen({0.52f, 0.38f});
 
+    FrameParts parts;
     for (auto _ : state) {
         game.Press(from);
         game.Step();
         game.MoveTo(to);
         Frame(game);
         game.Release(to);
-        state.SetIterationTime(Frame(game));
+        state.SetIterationTime(Frame(game, &parts));
 
         if (game.Pages().HairParticleSystem->ActiveHairPieces.empty()) {
             state.SkipWithError("The cut severed no lock");
@@ -59,6 +91,7 @@ void LiftFrame(benchmark::State& state) {
         }
         game.Tap("Undo");
     }
+    ReportParts(state, parts);
 }
 
 void InMilliseconds(benchmark::internal::Benchmark* frames) {
@@ -66,6 +99,25 @@ void InMilliseconds(benchmark::internal::Benchmark* frames) {
     frames->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 }
 
+/// A haircut frame in which nothing happens but a square of the hair, of the side given, has to be uploaded
+/// again: what a stroke costs the drawing before any of its painting.
+void StillFrame(benchmark::State& state) {
+    Barber game({.size = {540, 960}});
+    game.Seat(kLongHair);
+    Texture& hair = *game.Haircut().HairTexture;
+    const int side = static_cast<int>(state.range(0));
+    FrameParts parts;
+    for (auto _ : state) {
+        if (side > 0) {
+            hair.MarkChanged({0, 0, side, side});
+            hair.Apply();
+        }
+        state.SetIterationTime(Frame(game, &parts));
+    }
+    ReportParts(state, parts);
+}
+
+BENCHMARK(StillFrame)->Arg(0)->Arg(8)->Arg(1024)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(StrokeFrame, dye, "Brush", 0)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(StrokeFrame, comb, "Comb", 0)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(StrokeFrame, scissors, "Scissors", 0)->Apply(InMilliseconds);

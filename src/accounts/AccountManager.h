@@ -46,6 +46,21 @@ public:
     /// Raised after a log-in, a log-out and a deletion.
     engine::Event<> onPlayerChanged;
 
+    // The last design upload, as it was started. Its registration carries its own copy, so a later upload,
+    // haircut or player cannot change what an earlier one registers.
+
+    /// The user name, "_profileImage_" and `dateTime`.
+    std::string hairDesignImageName;
+    std::string hairDesignImageNameWithPng;
+    /// Seconds since 1970 in UTC.
+    int dateTime = 0;
+    bool isFourSides = false;
+    bool shareWithAllPlayers = false;
+    int completionTime = 0;
+    std::string modelType;
+    /// Of the last profile picture upload.
+    Uploaded uploaded;
+
     static std::string removeUnicodeZeroWidthSpace(std::string_view s);
 
     // A sign-up does not log in.

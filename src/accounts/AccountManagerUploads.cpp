@@ -76,11 +76,15 @@ void AccountManager::CheckIfCanUploadHairDesign() {
          });
 }
 
-void AccountManager::UploadHairDesign(const engine::Sprite& sprite, bool isFourSides,
-                                      bool shareWithAllPlayers, int completionTime, std::string modelType) {
-    const int dateTime = SecondsSince1970();
-    const std::string hairDesignImageName = DesignPicturePrefix(username) + std::to_string(dateTime);
-    const std::string hairDesignImageNameWithPng = hairDesignImageName + ".png";
+void AccountManager::UploadHairDesign(const engine::Sprite& sprite, bool fourSides, bool share, int seconds,
+                                      std::string model) {
+    dateTime = SecondsSince1970();
+    isFourSides = fourSides;
+    shareWithAllPlayers = share;
+    completionTime = seconds;
+    modelType = std::move(model);
+    hairDesignImageName = DesignPicturePrefix(username) + std::to_string(dateTime);
+    hairDesignImageNameWithPng = hairDesignImageName + ".png";
     try {
         // Written now and carried along: by the time the picture is accepted, there may be another haircut,
         // another upload or another player.
@@ -97,7 +101,7 @@ void AccountManager::UploadHairDesign(const engine::Sprite& sprite, bool isFourS
             {"deleted", false},
             {"ownerProfileImageURL", ProfilePictureName(username)},
             {"isSelfie", white::pages->CutHair->SelfieMode},
-            {"modelType", std::move(modelType)},
+            {"modelType", modelType},
             {"completionTime", completionTime},
         });
         const platform::HttpRequest registration = ScriptPost(
@@ -121,14 +125,21 @@ engine::Routine AccountManager::RegisterDesign(platform::HttpRequest registratio
     Send(std::move(registration), RegistrationEnded);
 }
 
-void AccountManager::UploadProfileImage(const engine::Sprite& sprite, Uploaded uploaded) {
-    auto ended = Guard([uploaded](const HttpResult& result) {
+void AccountManager::UploadProfileImage(const engine::Sprite& sprite, Uploaded completion) {
+    uploaded = std::move(completion);
+    auto ended = Guard([report = uploaded](const HttpResult& result) {
         if (!result.IsSuccess())
             LogOutcome(result);
-        if (uploaded)
-            uploaded(result.IsSuccess());
+        if (report)
+            report(result.IsSuccess());
     });
-    platform::Get<platform::Http>().Send(
-        PictureUpload(PHPPaths::uploadProfileImage, Png(sprite), ProfilePictureName(username)), ended,
-        LogProgress);
+    try {
+        platform::Get<platform::Http>().Send(
+            PictureUpload(PHPPaths::uploadProfileImage, Png(sprite), ProfilePictureName(username)), ended,
+            LogProgress);
+    } catch (const std::exception& error) {
+        // The caller hears of it as of any other failed upload, and may try again.
+        platform::LogError("The profile picture was not sent: {}", error.what());
+        ended(HttpResult{.outcome = HttpOutcome::Error, .error = error.what()});
+    }
 }

@@ -101,7 +101,10 @@ void CutHair::ShowSideTextures() {
     Skin->SetTexture(main, cached(CharacterSkinCaches));
     Whiskers->SetTexture(main, WhiskersTexture);
     Hair->SetTexture(main, HairTexture);
-    HiResFace->SetTexture(main, cached(HiResFaceCaches));
+    const TexturePtr face = cached(HiResFaceCaches);
+    HiResFace->SetTexture(main, face);
+    // Few characters have a face of their own, and a clear one would cost as much to draw as the hair.
+    Show(HiResFaceObj, HiResFaceCaches.contains(EditorSide) && !face->IsEmpty());
     if (EditorSide != SideType::Front)
         HideExpression();
 

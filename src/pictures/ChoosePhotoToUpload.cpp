@@ -4,6 +4,7 @@
 #include "engagement/GamePlayHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "haircut/CutHair.h"
 #include "pictures/gallery/SaveImages.h"
@@ -48,6 +49,9 @@ void ChoosePhotoToUpload::SetChoosing(bool choosing) {
     ResponseText->Owner().SetActive(false);
     BackToCutHairButtonHolder->SetActive(true);
     ShowUploadControls(!choosing);
+    // A picture is fitted to its slot before the slots are shared out, so a pass now saves a frame with the
+    // chosen picture fitted to the slot that it had.
+    RebuildLayout(Owner());
 }
 
 void ChoosePhotoToUpload::ShowUploadControls(bool shown) {

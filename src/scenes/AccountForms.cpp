@@ -63,6 +63,8 @@ public:
     Text& Message(std::string name = "Message", Color color = kAlert) {
         Text& message = AddLabel(card, std::move(name), "", kCaption.Sized(17).In(color));
         message.GetRect().AlongTop(kLineHeight);
+        // A server's refusal can run long, and must not spread over the button below.
+        message.overflow = Text::Overflow::Shrink;
         form.message = message;
         return message;
     }

@@ -59,6 +59,8 @@ void AddIdentityCard(SceneObject& area, MyProfile& profile) {
         return label;
     };
     profile.nameLabel = addCaption("Name", "", kHeading.Sized(30));
+    // A name is one word, and the longest is wider than the card in this size.
+    profile.nameLabel->overflow = Text::Overflow::Shrink;
     profile.shownToGuest.push_back(
         addCaption("GuestNote", "You are playing as a guest. Log in to upload designs and collect likes.",
                    kBody)

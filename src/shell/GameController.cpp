@@ -51,8 +51,8 @@ void GameController::FreeHaircutMemory() {
     haircut.DeleteCharacterWhiskersCache();
     haircut.DeleteCharacterHairCache();
     haircut.DeleteHiResFaceCache();
-    haircut.EditorSide = SideType::Front;
     haircut.SetDefaultScreenShotBG();
+    haircut.EditorSide = SideType::Front;
     for (const TexturePtr& texture : make1by1) {
         if (texture) {
             texture->Reinitialize(1, 1);

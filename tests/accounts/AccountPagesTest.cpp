@@ -6,6 +6,7 @@
 #include "accounts/screens/Register.h"
 #include "engine/ui/TextInput.h"
 #include "platform/config/Config.h"
+#include "platform/credentials/Credentials.h"
 #include "platform/log/MemoryLog.h"
 #include "shell/GameController.h"
 
@@ -104,6 +105,7 @@ TEST_F(AccountPagesTest, EachSignUpFailureHasItsText) {
                     {Reply::Status(500, "Oops", "Duplicate entry username_UNIQUE email_UNIQUE"),
                      "Email taken. Did you mean to login?"},
                     {Reply::Status(500, "Oops", "success"), ""},
+                    {Reply::Ok("success? Duplicate entry 'success1' for key 'PRIMARY'"), ""},
                     {HttpOutcome::Error, testing::MatchesRegex("Error: .+")},
                     {HttpOutcome::Aborted, "Request Aborted!"},
                     {HttpOutcome::ConnectionTimedOut, "Connection Timed Out!"},
@@ -256,6 +258,21 @@ TEST_F(AccountPagesTest, AProviderLogInStoresNothingAndReportsOnTheLogInPage) {
     EXPECT_EQ(game.CurrentScreen(), ScreenType::MainMenu);
     EXPECT_EQ(StoredCredential(), "");
     EXPECT_FALSE(game.Log().Contains("uid-77"));
+
+    // A given address is sealed for the sign-up, and sent as it is for the log-in.
+    Manager().RegisterWithGoogleApple("uid-9", "apple", "ann@\u200Bexample.org", "an\u200Bn", "uid-9\u200B",
+                                      {});
+    Manager().CheckUniqueUsername("an\u200Bn", {});
+    Manager().SocialLogin("uid-9", "apple", "ann@example.org", {});
+    Settle();
+    EXPECT_EQ(LastRequest("/social_signup.php").Fields(), (Fields{{"id", "uid-9"},
+                                                                  {"method", "apple"},
+                                                                  {"email", Sealed("ann@example.org")},
+                                                                  {"username", "ann"},
+                                                                  {"password", AS_Methods::Hash("uid-9")}}));
+    EXPECT_EQ(LastRequest("/check_username.php").Fields(), (Fields{{"username", "ann"}}));
+    EXPECT_EQ(LastRequest("/social_login.php").Fields(),
+              (Fields{{"id", "uid-9"}, {"method", "apple"}, {"email", "ann@example.org"}}));
 }
 
 TEST_F(AccountPagesTest, DeletionAsksFirstAndClearsEverythingOnlyOnSuccess) {
@@ -316,6 +333,25 @@ TEST_F(AccountPagesTest, NothingOfOnePlayerIsHeldForTheNext) {
     EXPECT_EQ(StoredCredential(), "");
     Manager().AutoLogin();
     EXPECT_FALSE(Manager().tryingToLogin);
+}
+
+TEST(AccountStart, ReadsWhatTheLastRunKeptAndLogsNobodyIn) {
+    support::Photographer game({.provide = [](platform::Services&) {
+        auto& stored = platform::Get<platform::StoredSettings>();
+        stored.SetString("usn", "ann");
+        stored.SetInt("usi", 7);
+        stored.SetString("ence", "E");
+        stored.SetString("Location", "Oslo");
+        platform::Get<platform::Credentials>().Set("encp", "V");
+    }});
+    const AccountManager& manager = *game.Pages().AccountManager;
+    EXPECT_EQ(manager.username + " " + manager.encryptedEmail + " " + manager.successfulPassword, "ann E V");
+    EXPECT_EQ(manager.UserID, 7);
+    EXPECT_EQ(manager.SavedLocation, "Oslo");
+    EXPECT_TRUE(game.Log().Contains("Location: Oslo"));
+    EXPECT_FALSE(manager.isLoggedIn);
+    game.Pages().GameController->GoTo(ScreenType::Competition);
+    game.WaitForScreen(ScreenType::Login);
 }
 
 } // namespace

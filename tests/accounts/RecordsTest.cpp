@@ -1,6 +1,7 @@
 #include "accounts/Records.h"
 #include "accounts/AccountInfo.h"
 #include "accounts/BarberResultPhotoInfo.h"
+#include "accounts/PHPPaths.h"
 #include "accounts/protocol/Requests.h"
 #include "accounts/protocol/SeparatorRecord.h"
 #include "accounts/protocol/Text.h"
@@ -78,6 +79,30 @@ TEST(AccountRecordTest, BalanceIsReportedOnlyWhenTheReplyIsSoundThatFar) {
     EXPECT_THROW(ParseAccountReply(AccountReply("", "many"), note), RecordError);
     EXPECT_THROW(ParseAccountReply(AccountReply("1,x"), note), RecordError);
     EXPECT_THAT(balances, ElementsAre(30, 30));
+}
+
+TEST(EndpointTableTest, EachAddressHasItsHostAndSuffixesJoinWithTwoSlashes) {
+    platform::Services services;
+    auto& config = services.Provide<platform::Config>();
+    config.accountHost = "one.example";
+    config.secondHost = "two.example:8443";
+    const std::string scripts = "/trimvaleapp/account-system_trimvale_v1_4/";
+    const std::pair<std::string, std::string> addresses[] = {
+        {PHPPaths::basePath() + PHPPaths::loginPhp, "https://one.example" + scripts + "/checklogin.php"},
+        {PHPPaths::user_designs(), "https://one.example/trimvaleapp/user-assets/userdesign/"},
+        {PHPPaths::user_upload(), "https://one.example/trimvaleapp/user-assets/upload/"},
+        {PHPPaths::user_assets_path(), "https://one.example/trimvaleapp/user-assets/"},
+        {PHPPaths::user_popup_message(), "https://one.example" + scripts + "get-message.php"},
+        {PHPPaths::SocialSignUp(), "https://one.example" + scripts + "social_signup.php"},
+        {PHPPaths::SocialSignIn(), "https://one.example" + scripts + "social_login.php"},
+        {PHPPaths::CheckUniqueUsername(), "https://one.example" + scripts + "check_username.php"},
+        {PHPPaths::UpdateCoin(), "https://two.example:8443" + scripts + "updatecoins.php"},
+        {PHPPaths::TournamentEndTime(), "https://two.example:8443" + scripts + "event/get-endtime.php"},
+        {ProfilePictureAddress(ProfilePictureName("a b")),
+         "https://one.example/trimvaleapp/user-assets/upload/a%20b_profileImage.png"},
+    };
+    for (const auto& [address, expected] : addresses)
+        EXPECT_EQ(address, expected);
 }
 
 class DesignListTest : public testing::Test {

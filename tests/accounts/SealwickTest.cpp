@@ -140,6 +140,17 @@ TEST_F(SealwickTest, CompressionAgreesWithBzip2BothWays) {
         EXPECT_EQ(Text(Seal::BZip2Depress_(AsBytes(theirs))), text);
         EXPECT_THROW(Seal::BZip2Depress_(AsBytes(theirs.substr(0, theirs.size() - 4))), std::runtime_error);
     }
+
+    // Packed first, then sealed; and opened the other way round.
+    const auto aes =
+        fmt::format("openssl enc -aes-256-cbc -a -A -K {} -iv {}",
+                    Hex(AsBytes("0123456789abcdefghijklmnopqrstuv")), Hex(AsBytes("XWVUTSRQPONMLKJI")));
+    const std::string text = "ann@example.org, ann@example.org, ann@example.org";
+    const std::string theirs = Pipe("bzip2 -9 | " + aes, text);
+    EXPECT_EQ(Seal::Encrypt(text, CryptType::AES, CompressionType::BZip2), theirs);
+    EXPECT_EQ(Seal::Decrypt(theirs, CryptType::AES, CompressionType::BZip2), text);
+    EXPECT_EQ(Pipe(aes + " -d | bzip2 -d", Seal::Encrypt(text, CryptType::AES, CompressionType::BZip2)),
+              text);
 }
 
 TEST_F(SealwickTest, BadEnvelopesAndMissingKeysThrow) {

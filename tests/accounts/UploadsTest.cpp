@@ -81,6 +81,7 @@ TEST_F(UploadsTest, ADesignIsSentAndOnlyThenRegistered) {
     ASSERT_EQ(server.Requests(kRegister).size(), 1u);
     EXPECT_EQ(LastRequest(kRegister).Fields(), (Fields{{"imageName", name}, {"info", record}}));
     EXPECT_EQ(game.TextOf("ResultPage/ResponseText"), "Upload successful.");
+    EXPECT_EQ(Manager().hairDesignImageNameWithPng, name + ".png");
 
     Manager().location = "a$#@fs*&%shared";
     Manager().UploadHairDesign(Ruler(8, 4), true, false, 95, "c13");
@@ -154,6 +155,14 @@ TEST_F(UploadsTest, TheProfilePictureIsTheCentreSquareAndShowsOnceAccepted) {
     LogInAs("bob", 8);
     Open(ScreenType::MyProfile);
     EXPECT_FALSE(ShowsProfilePicture()) << "ann's picture on bob's page";
+}
+
+TEST_F(UploadsTest, AProfilePictureThatCannotBeSentReportsFailure) {
+    std::vector<bool> reports;
+    Manager().UploadProfileImage({}, [&](bool success) { reports.push_back(success); });
+    Settle();
+    EXPECT_THAT(reports, ElementsAre(false));
+    EXPECT_THAT(server.Requests("/uploadimage.php"), IsEmpty());
 }
 
 TEST_F(UploadsTest, ANameCannotAlterTheMultipartHeader) {

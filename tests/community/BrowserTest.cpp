@@ -3,6 +3,7 @@
 #include "accounts/AccountManager.h"
 #include "accounts/PHPPaths.h"
 #include "accounts/screens/MyProfile.h"
+#include "community/CompetitionNavItem.h"
 #include "community/TopUserItem.h"
 #include "engine/ui/Image.h"
 #include "platform/log/MemoryLog.h"
@@ -36,6 +37,10 @@ TEST_F(Browsing, EachTabAsksForItsOwnListAndSaysWhenItIsEmpty) {
         game.SaveFrame("empty-" + tab);
     }
     EXPECT_THAT(server.Requests(PHPPaths::gettopusersstat).at(0).target, testing::EndsWith("?id=7"));
+    for (const auto& tab : Browser().CompetitionNavItems)
+        EXPECT_TRUE(tab->CompetitionPageType != CompetitionPageType::ProfilePage &&
+                    tab->CompetitionPageType != CompetitionPageType::SomebodysProfile)
+            << "those pages have nothing to list";
 }
 
 TEST_F(Browsing, ShowsTheFirstFiveAndReusesItsCardsOnTheNextVisit) {

@@ -9,6 +9,7 @@
 #include "platform/log/MemoryLog.h"
 #include "platform/settings/StoredSettings.h"
 #include "shell/Music.h"
+#include "shell/Scalers.h"
 
 namespace {
 
@@ -56,13 +57,23 @@ TEST_F(DesignCards, FitTheirPictureAndShowOnlyWhatApplies) {
     server.On("/bob_profileImage.png", Picture(8, 8));
     OpenShared({{2, "bob", 1, "Oslo"}, {1, "ann", -4, "Unknown", 0, -5}});
     Pass(2);
-    game.SaveFrame("cards-plain");
     const DesignItem &others = *Cards().at(0), &own = *Cards().at(1);
-    for (const DesignItem* card : {&others, &own}) {
-        const engine::Vec2 well = card->image->Parent()->GetRect().Size();
-        EXPECT_NEAR(card->image->GetRect().Size().x, well.x, 4);
-        EXPECT_NEAR(card->image->GetRect().Size().y, well.y, 4);
-    }
+    const auto expectPicturesFit = [&](std::string_view frame) {
+        game.SaveFrame(frame);
+        for (const DesignItem* card : {&others, &own}) {
+            const engine::Vec2 well = card->image->Parent()->GetRect().Size();
+            EXPECT_NEAR(card->image->GetRect().Size().x, well.x, 4) << frame;
+            EXPECT_NEAR(card->image->GetRect().Size().y, well.y, 4) << frame;
+        }
+    };
+    expectPicturesFit("cards-plain");
+    game.Resize({1200, 1600});
+    Pass(1);
+    expectPicturesFit("cards-1200x1600");
+    game.Resize({540, 960});
+    Pass(1);
+    EXPECT_EQ(others.RectHeightScaler->sizeMultiplier, DesignItem::FourSidesMultiplier) << "a square picture";
+    EXPECT_EQ(own.RectHeightScaler->sizeMultiplier, DesignItem::kBeforeAfterMultiplier);
     EXPECT_EQ(others.LikeCount->text, "1 Like");
     EXPECT_EQ(others.TimeTaken->text, "00:01:35");
     EXPECT_TRUE(others.LocationHolder->IsActive() && others.ProfileImageHolder->IsActive());
@@ -190,12 +201,26 @@ TEST_F(DesignCards, AnExtensionIsAnnouncedOnlyOnceTheServerHasAcceptedIt) {
     EXPECT_EQ(Asked(PHPPaths::getallmydesigns), 2u);
 }
 
+TEST_F(DesignCards, AnAdThatCannotOpenGivesTheMusicBackAndExtendsNothing) {
+    OpenLibrary({{9}});
+    const float normal = Volume();
+    dynamic_cast<platform::HouseAds&>(platform::Get<platform::Advertising>()).openError = "broken";
+    TapOn(*Cards()[0], "Extend");
+    Pass(2);
+    EXPECT_TRUE(game.Log().Contains("Rewarded ad failed to open full screen content with error : broken"));
+    EXPECT_FALSE(game.IsShown("HouseAd"));
+    EXPECT_NEAR(Volume(), normal, 0.01);
+    EXPECT_EQ(Asked(PHPPaths::ExtendExpiryTime), 0u);
+}
+
 TEST_F(DesignCards, ALateUnlockDoesNotFetchThePlayerBackToTheLibrary) {
     server.On(PHPPaths::LockImage, Reply::Ok("success").Held());
     OpenLibrary({{.id = 9, .locked = true}});
     TapOn(*Cards()[0], "Unlock");
     StepUntilAsked(PHPPaths::LockImage);
     EXPECT_EQ(server.Requests(PHPPaths::LockImage)[0].body, "id=9&isLock=0");
+    EXPECT_EQ(server.Requests(PHPPaths::LockImage)[0].Header("Content-Type"),
+              "application/x-www-form-urlencoded");
     game.Tap("SharedTab");
     server.Release();
     Pass(1);

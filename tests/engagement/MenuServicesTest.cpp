@@ -64,7 +64,9 @@ TEST_F(MenuServices, ANewerVersionPutsTheUpdatePanelInTheMenusPlace) {
     EXPECT_FALSE(game.IsShown("MainMenuPage/Missions"));
     game.Tap("UpdatePanel/Update");
     EXPECT_THAT(Opened(), testing::ElementsAre("https://store.example/trimvale"));
-    game.Tap("UpdatePanel/NotNow");
+    game.PressKey(engine::Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("UpdatePanel"));
 
     game.Tap("MainMenuPage/Missions");
     GamePlayHandler::instance->CheckUpdateRequired();
@@ -112,6 +114,11 @@ TEST_F(MenuServices, TheNoticeCanBeClosedWhateverTheServerSays) {
         EXPECT_EQ(game.TextOf("NoticePopUp/BuildNumber"), "Version " + engine::Application::Version());
         game.Tap("NoticePopUp/Okay");
     }
+    game.Tap("MainMenuPage/Notice");
+    game.WaitUntilShown("NoticePopUp/Okay");
+    game.PressKey(engine::Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("NoticePopUp"));
 
     server.On(kNoticePath, Reply::Ok("{}").Held());
     game.Tap("MainMenuPage/Notice");

@@ -105,6 +105,16 @@ TEST(Heap, AgreesWithAPriorityQueue) {
     }
 }
 
+TEST(Heap, AnEqualElementRisesAboveItsParentAndSinksBelowItsChild) {
+    Heap<Tagged> heap(ByKey{});
+    for (const char* tag : {"a", "b", "c"})
+        heap.Insert({1, tag});
+    std::vector<std::string> popped;
+    while (heap.Count > 0)
+        popped.push_back(heap.PopRoot().tag);
+    EXPECT_THAT(popped, ElementsAre("c", "a", "b"));
+}
+
 TEST(Heap, LivesInTheFrontOfTheCallersList) {
     std::vector<int> list{1, 3, 2, 9};
     Heap<int> heap(list, 3, std::minus<int>());

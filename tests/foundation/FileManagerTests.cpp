@@ -189,6 +189,50 @@ TEST_F(FileManagerTest, HostileCountsDepthsAndReferencesAreRefused) {
     EXPECT_THROW(Compact::Deserialize<Mixed>(record("\x01" + newObject + "c\x01\0\0\0"s)), RecordError);
 }
 
+/// Notes the largest block that its lists ask for.
+template <class T>
+struct Measured : std::allocator<T> {
+    using value_type = T;
+    static inline std::size_t largest = 0;
+
+    Measured() = default;
+    template <class U>
+    explicit Measured(const Measured<U>&) {}
+
+    T* allocate(std::size_t n) {
+        largest = std::max(largest, n * sizeof(T));
+        return std::allocator<T>::allocate(n);
+    }
+};
+
+/// Large in memory, and one byte in a file.
+struct Bulky {
+    std::array<std::uint8_t, 4096> unsaved{};
+    bool saved = false;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(saved);
+    }
+};
+
+TEST_F(FileManagerTest, AListThatClaimsManyElementsCostsNoMoreMemoryThanTheFileHolds) {
+    // A count of 20000 that the file could back with as many bytes, all of them too short or invalid.
+    Bytes claim{'T', 'V', 'C', '1', 0xa0, 0x9c, 0x01};
+    claim.resize(claim.size() + 20000, 2);
+
+    using BulkyList = std::vector<Bulky, Measured<Bulky>>;
+    using NumberList = std::vector<std::uint64_t, Measured<std::uint64_t>>;
+    EXPECT_THROW(Compact::Deserialize<BulkyList>(claim), RecordError);
+    EXPECT_THROW(Compact::Deserialize<NumberList>(claim), RecordError);
+    EXPECT_LE(Measured<Bulky>::largest, claim.size());
+    EXPECT_EQ(Measured<std::uint64_t>::largest, 0u);
+
+    const std::vector<BulkyList> lists(2, BulkyList(3, Bulky{.saved = true}));
+    EXPECT_EQ(Compact::Clone(lists).at(1).size(), 3u);
+    EXPECT_EQ(Compact::Clone(NumberList{1, 2, 3}), (NumberList{1, 2, 3}));
+}
+
 TEST_F(FileManagerTest, TheBackEndsDifferInTimingFoldersAndNull) {
     const Path nested = folder / "new/record";
     const Promise<int> later = Compact::RetrieveData<int>(nested);

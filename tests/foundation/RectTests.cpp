@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/Extensions/LayoutRectExtensions.h"
 #include "foundation/Extensions/RectExtensions.h"
+#include "foundation/Utility/ArrayPool.h"
 #include "platform/log/MemoryLog.h"
 #include "support/engine/Harness.h"
 
@@ -181,6 +182,10 @@ TEST_P(LayoutRectTest, ScalesToAHeightTogetherWithItsPosition) {
     EXPECT_LT(glm::distance(Vec2(world), GetWorldRect(element).Center()), 0.001f);
     EXPECT_TRUE(ContainsScreenPoint(element, Vec2(world)));
     EXPECT_FALSE(ContainsScreenPoint(element, GetWorldRect(element).Max() + 0.01f));
+
+    // The corners and screen points were borrowed from the pool, one array of each length, and given back.
+    EXPECT_EQ(Utility::ArrayPool<Vec3>::GetPool(4).size(), 1u);
+    EXPECT_EQ(Utility::ArrayPool<Vec3>::GetPool(2).size(), 1u);
 }
 
 } // namespace

@@ -190,7 +190,9 @@ TEST(OfflineJourney, EveryPageCanBeLeftAndAHaircutSavedWhateverTheServerDoes) {
     }});
     game.Pages().AccountManager->isLoggedIn = true;
 
-    for (const Reply& reply : {Reply::HangUp(), Reply::Ok("\xff@;-{\"$#@fs*&%"), Reply::Ok("late").Held()}) {
+    const std::pair<Reply, bool> replies[] = {
+        {Reply::HangUp(), true}, {Reply::Ok("\xff@;-{\"$#@fs*&%"), true}, {Reply::Ok("late").Held(), false}};
+    for (const auto& [reply, answers] : replies) {
         server.On("", reply);
         game.Tap("MainMenuPage/Community");
         game.Wait(1);
@@ -201,6 +203,21 @@ TEST(OfflineJourney, EveryPageCanBeLeftAndAHaircutSavedWhateverTheServerDoes) {
         game.Tap("CommunityPage/Back");
         game.Wait(0.3f);
         ASSERT_EQ(game.ShownPages(), std::vector{ScreenType::MainMenu});
+
+        game.Tap("MainMenuPage/Profile");
+        game.Wait(1);
+        game.Tap("MyProfilePage/Back");
+        game.Wait(0.3f);
+        ASSERT_EQ(game.ShownPages(), std::vector{ScreenType::MainMenu});
+
+        // Until the notice has come, the pop-up offers a way out of its own.
+        game.Tap("MainMenuPage/Notice");
+        if (answers)
+            game.WaitUntilShown("NoticePopUp/Okay");
+        else
+            game.Wait(0.5f);
+        game.Tap(answers ? "NoticePopUp/Okay" : "NoticePopUp/Back");
+        ASSERT_TRUE(game.IsShown("MainMenuPage/Notice"));
     }
 
     // The coins are sent to a server that never answers, and that request stays open from here on.

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "support/game/Game.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -46,6 +47,58 @@ TEST(MenuJourney, FromTheLoaderThroughEveryMenuPageAndBack) {
     game.Step();
     EXPECT_EQ(game.CurrentScreen(), ScreenType::MainMenu);
     game.WaitForScreen(ScreenType::MainMenu);
+
+    // The screens that the menu leads to, each left by its back button and once more by the back key.
+    struct Visit {
+        const char* button;
+        ScreenType screen;
+        const char* back;
+    };
+    for (const bool byKey : {false, true}) {
+        for (const Visit& visit : {Visit{"Menu/Play", ScreenType::ChooseCharacter, "SelectionPage/Back"},
+                                   Visit{"Menu/Community", ScreenType::Login, "LoginPage/Back"},
+                                   Visit{"Menu/Profile", ScreenType::MyProfile, "MyProfilePage/Back"}}) {
+            game.Tap(visit.button);
+            game.WaitForScreen(visit.screen);
+            if (!byKey)
+                game.SaveFrame(fmt::format("menu-to-{}", static_cast<int>(visit.screen)));
+            if (byKey) {
+                game.PressKey(Key::Escape);
+                game.Step();
+            } else {
+                game.Tap(visit.back);
+            }
+            game.WaitForScreen(ScreenType::MainMenu);
+            EXPECT_TRUE(game.CanTap(game.Find("Menu/Play"))) << visit.button;
+        }
+        // And the panels that open over the menu itself.
+        for (const auto& [button, panel] :
+             {std::pair{"Menu/Gallery", "GalleryPanel"}, std::pair{"Menu/Missions", "MissionBoard"}}) {
+            game.Tap(button);
+            game.WaitUntilShown(panel);
+            game.Step();
+            EXPECT_FALSE(game.CanTap(game.Find("Menu/Settings"))) << panel << " covers the menu";
+            if (!byKey)
+                game.SaveFrame(fmt::format("menu-{}", panel));
+            if (byKey)
+                game.PressKey(Key::Escape);
+            else
+                game.Tap(fmt::format("{}/Back", panel));
+            game.Step();
+            EXPECT_FALSE(game.IsShown(panel));
+            EXPECT_THAT(game.ShownPages(), ElementsAre(ScreenType::MainMenu));
+            EXPECT_TRUE(game.CanTap(game.Find("Menu/Settings"))) << panel;
+        }
+    }
+    // The salon's news, once it has arrived, is left by its own button.
+    game.Tap("Menu/Notice");
+    game.WaitUntilShown("NoticePopUp/Okay");
+    EXPECT_FALSE(game.CanTap(game.Find("Menu/Settings")));
+    game.SaveFrame("menu-notice");
+    game.Tap("NoticePopUp/Okay");
+    game.Step();
+    EXPECT_FALSE(game.IsShown("NoticePopUp"));
+    EXPECT_TRUE(game.CanTap(game.Find("Menu/Settings")));
 
     game.Tap("Exit");
     EXPECT_TRUE(Application::IsQuitting());

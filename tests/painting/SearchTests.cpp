@@ -5,7 +5,10 @@
 #include "painting/Vexl_HoldToRaycast.h"
 #include "painting/Vexl_Painter.h"
 #include "painting/canvas/Vexl_Cutout.h"
+#include "painting/samples/KeptPoint.h"
 #include "painting/tree/Vexl_Tree.h"
+
+#include <set>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
@@ -102,15 +105,24 @@ TEST_F(Searches, WarnOfCollidersWithoutTextureCoordinates) {
 
 TEST_F(Searches, PassThroughWhatIsCutOut) {
     const Wall wall = AddWall(2);
-    wall.object.Add<Vexl_Cutout>();
+    // Editor data, which the test does not read.
+    auto& cutout = wall.object.Add<Vexl_Cutout>();
+    cutout.Cutoff = 0.9f;
     wall.object.Add<MeshCollider>(wall.renderer.mesh);
-    for (const auto& [alpha, check, found] :
-         {std::tuple{0.51f, true, true}, {0.49f, true, false}, {0.f, false, true}}) {
-        wall.texture->Fill(Color::White().WithAlpha(alpha));
+    const auto checkSearches = [&](bool check, bool found) {
         EXPECT_EQ(!!Scene::SceneFindBetweenNearest(kStart, kEnd, kAllLayers, check), found);
         EXPECT_EQ(!!Scene::SceneFindRaycastNearest(kStart, kAhead, 10, kAllLayers, check), found);
         EXPECT_EQ(!!Scene::SceneFindPerpendicularNearest(kStart, 10, kAllLayers, check), found);
+    };
+    for (const auto& [alpha, check, found] :
+         {std::tuple{0.51f, true, true}, {0.49f, true, false}, {0.f, false, true}}) {
+        wall.texture->Fill(Color::White().WithAlpha(alpha));
+        checkSearches(check, found);
     }
+    // Without a texture, everything is solid.
+    wall.renderer.materials[0]->SetTexture("_MainTex", nullptr);
+    cutout.UpdateTexture();
+    checkSearches(true, true);
 }
 
 TEST_F(Searches, PaintingTwinsPaintWhatTheyFind) {
@@ -158,27 +170,66 @@ TEST_F(Searches, FollowASkinnedMeshAtTheUpdateInterval) {
     EXPECT_THROW(Vexl_Tree::TempInstance().SetMesh(wall.object), std::invalid_argument);
 }
 
+TEST_F(Searches, RecycleTheirPointsButKeepCopies) {
+    const Wall wall = AddWall(2);
+    Vexl_Point* found = Scene::SceneFindBetweenNearest(kStart, kEnd);
+    const KeptPoint kept(*found);
+    EXPECT_EQ(Scene::SceneFindNearest({-0.5f, 0.5f, 2.25f}, 1), found);
+    EXPECT_THAT(found->Position, IsNear(Vec3{-0.5f, 0.5f, 2}));
+    EXPECT_THAT(kept.Get()->Position, IsNear(Vec3{0.5f, -0.25f, 2}));
+
+    wall.object.Destroy();
+    harness.Step();
+    EXPECT_FALSE(Scene::SceneFindNearest(kStart, 10));
+    // Pooled, so still there to read, and its paintable reads as gone.
+    EXPECT_FALSE(found->Paintable);
+    EXPECT_FALSE(kept.Get()->Paintable);
+}
+
 TEST_F(Searches, AllocateNothingOnceWarm) {
 #ifdef __SANITIZE_ADDRESS__
     static thread_local int allocations = 0;
     __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
                                               [](const volatile void*) {});
-    const Wall wall = AddWall(2);
+    const Wall wall = AddWall(2), behind = AddWall(4);
     wall.object.Add<MeshCollider>(wall.renderer.mesh);
+    wall.object.Add<Vexl_Cutout>();
+    At({0.4f, 0, 8.5f}).Add<BoxCollider>();
+    // A listener, as a coverage monitor would be.
+    const Object listener;
+    std::set<const Texture*> painted;
+    Vexl_Brush::OnPostPaint.Subscribe(listener, [&](Texture& texture, Vexl_Rect rect, Vexl_Point*) {
+        if (rect.IsSet())
+            painted.insert(&texture);
+    });
     ASSERT_GT(allocations, 0);
-    Vexl_Brush brush{.Shape = Filled(8, Color::White())};
+    const Vexl_Brush upright{.Size = {6, 6}, .Shape = Filled(8, Color::White())};
+    const Vexl_Brush turned{.Angle = 0.7f, .Size = {5, 9}, .Shape = upright.Shape, .Detail = wall.texture};
+    // Beyond the obstacle, so that the search ends on it.
+    const Vec3 outside = kStart + kAhead * 9.8f;
+    const std::function<void(const Vexl_Brush&)> stamps[] = {
+        [](const Vexl_Brush& brush) { Scene::ScenePaintBetweenAll(brush, kStart, kEnd); },
+        [](const Vexl_Brush& brush) { Scene::ScenePaintBetweenNearest(brush, kStart, kEnd); },
+        [](const Vexl_Brush& brush) { Scene::ScenePaintBetweenNearestRaycast(brush, kStart, kEnd); },
+        [&](const Vexl_Brush& brush) { Scene::ScenePaintBetweenNearestRaycast(brush, outside, kStart); },
+        [](const Vexl_Brush& brush) { Scene::ScenePaintRaycastNearest(brush, kStart, kAhead, 10); },
+        [](const Vexl_Brush& brush) { Scene::ScenePaintNearest(brush, kStart, 10); },
+        [](const Vexl_Brush& brush) { Scene::ScenePaintPerpendicularAll(brush, kStart, 10); },
+        [](const Vexl_Brush& brush) { Scene::ScenePaintPerpendicularNearest(brush, kStart, 10); },
+        [&](const Vexl_Brush& brush) { behind.paintable.PaintBetweenAll(brush, kStart, kEnd); },
+        [&](const Vexl_Brush& brush) { behind.paintable.PaintPerpendicularNearest(brush, kStart, 10); }};
     for (int round = 0; round < 2; ++round) {
         allocations = 0;
-        for (const auto mode :
-             {Vexl_BlendMode::AlphaErase, Vexl_BlendMode::AlphaBlend, Vexl_BlendMode::Replace}) {
-            brush.Blend = mode;
-            Scene::ScenePaintBetweenAll(brush, kStart, kEnd);
-            Scene::ScenePaintRaycastNearest(brush, kStart, kAhead, 10);
-            Scene::ScenePaintNearest(brush, kStart, 10);
-            Scene::ScenePaintPerpendicularAll(brush, kStart, 10);
-        }
+        for (Vexl_Brush brush : {upright, turned})
+            for (int mode = 0; mode < 7; ++mode) {
+                brush.Blend = Vexl_BlendMode{mode};
+                for (const auto& stamp : stamps)
+                    stamp(brush);
+            }
+        // The first round warms the pools and buffers.
+        EXPECT_TRUE(round == 0 || allocations == 0) << allocations << " allocations";
     }
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(painted, std::set<const Texture*>({wall.texture.get(), behind.texture.get()}));
 #else
     GTEST_SKIP() << "Allocations are counted through AddressSanitizer";
 #endif

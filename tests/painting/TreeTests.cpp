@@ -136,9 +136,11 @@ TEST(Tree, IsRebuiltOnlyForAnotherMeshOrWhenForced) {
 
     tree.SetMesh(mesh, -1);
     EXPECT_EQ(distance(), std::nullopt);
-    mesh->uv.clear();
-    EXPECT_THROW(tree.SetMesh(mesh), std::out_of_range);
+    tree.SetMesh(mesh);
+    mesh->uv.pop_back();
+    EXPECT_THROW(tree.SetMesh(mesh, 0, true), std::out_of_range);
     EXPECT_FALSE(tree.IsReady());
+    EXPECT_THAT(tree.Triangles(), testing::IsEmpty());
 }
 
 } // namespace

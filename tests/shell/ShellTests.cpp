@@ -1,18 +1,26 @@
+#include "accounts/screens/Login.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/MemoryCleaner/EmergencyGarbageCollector.h"
+#include "pictures/stickers/SelectSticker.h"
 #include "platform/log/MemoryLog.h"
 #include "scenes/Widgets.h"
 #include "shell/GameController.h"
+#include "shell/IScreen.h"
 #include "shell/Loading.h"
 #include "shell/Music.h"
+#include "shell/NavigationButtons.h"
 #include "shell/Scalers.h"
 #include "shell/ScreenBackground.h"
+#include "shell/ScreenItem.h"
+#include "shell/Screens.h"
 #include "shell/Screens/Dialog/DialogBox.h"
 #include "shell/Toast.h"
+#include "shell/ToggleButton.h"
 #include "support/TempFolder.h"
+#include "support/game/Barber.h"
 #include "support/game/Game.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +28,50 @@
 using namespace engine;
 using support::Game;
 using testing::ElementsAre;
+
+namespace {
+
+/// A screen controller that notes what it is told.
+struct ScreenSpy : Component, IScreen {
+    void toggled(bool on) override { told.push_back(on); }
+    std::vector<bool> told;
+};
+
+} // namespace
+
+TEST(Navigation, AtStartEveryControllerButTheMenusIsToldItIsHiddenAndNoneThatItIsShown) {
+    Game game({}, Game::Start::AtLoader);
+    SceneObject& watcher = Scenes::CreateRoot("Watcher");
+    Scenes::KeepAcrossLoads(watcher);
+    std::map<ScreenType, Handle<ScreenSpy>> spies;
+    Scenes::OnLoaded().Subscribe(watcher, [&](std::string_view scene) {
+        if (scene != "Scene")
+            return;
+        for (const ScreenType type : {ScreenType::MainMenu, ScreenType::Settings, ScreenType::CutHair}) {
+            SceneObject& controller = Scenes::CreateRoot("Spy");
+            auto& item = controller.Add<ScreenItem>();
+            item.ScreenType = type;
+            item.BackgroundType = BackgroundType::Entrance;
+            item.Page = controller.CreateChild("SpyPage");
+            item.Page->SetActive(false);
+            spies[type] = controller.Add<ScreenSpy>();
+            white::pages->Screens->ScreenItems.emplace_back(item);
+        }
+    });
+    game.WaitUntil([&] { return white::pages && !game.IsShown("Intro"); });
+
+    EXPECT_THAT(spies.at(ScreenType::MainMenu)->told, testing::IsEmpty());
+    EXPECT_THAT(spies.at(ScreenType::Settings)->told, ElementsAre(false));
+    EXPECT_THAT(spies.at(ScreenType::CutHair)->told, ElementsAre(false));
+    EXPECT_TRUE(spies.at(ScreenType::MainMenu)->Owner().Find("SpyPage")->IsActiveSelf());
+    EXPECT_FALSE(spies.at(ScreenType::Settings)->Owner().Find("SpyPage")->IsActiveSelf());
+
+    game.Tap("Menu/Settings");
+    game.WaitUntil([&] { return spies.at(ScreenType::Settings)->told.size() == 2; });
+    EXPECT_THAT(spies.at(ScreenType::MainMenu)->told, ElementsAre(false));
+    EXPECT_THAT(spies.at(ScreenType::Settings)->told, ElementsAre(false, true));
+    watcher.Destroy();
+}
 
 TEST(Navigation, ALateBackdropShowsNeitherItselfNorItsPage) {
     Game game;
@@ -48,6 +100,126 @@ TEST(Navigation, APageWhoseBackdropFailsIsShownOverTheOldOne) {
         EXPECT_EQ(game.Pages().ScreenBackground->currentlyShownBG, BackgroundType::Entrance);
         EXPECT_TRUE(game.Log().Contains("The backdrop BricksDark could not be loaded"));
     }
+}
+
+TEST(Navigation, TheEventCarriesTheRequestAndTheMenusRequestShrinksTheLargeTextures) {
+    Game game;
+    GameController& controller = *game.Pages().GameController;
+    std::vector<ScreenType> requested;
+    SceneObject& listener = Scenes::CreateRoot("Listener");
+    GameController::OnScreenTypeChanged.Subscribe(
+        listener, [&](GameController&, ScreenType screen) { requested.push_back(screen); });
+
+    const Login& login = *game.Pages().Login;
+    login.BackButton->BackTo = ScreenType::Register;
+    controller.GoTo(ScreenType::Competition);
+    game.WaitForScreen(ScreenType::Login);
+    EXPECT_EQ(game.CurrentScreen(), ScreenType::Login);
+    EXPECT_EQ(login.BackButton->BackTo, ScreenType::MainMenu);
+    EXPECT_EQ(login.SuccessGoTo, ScreenType::Competition);
+    EXPECT_TRUE(game.Log().Contains("We need to login"));
+
+    const auto large = std::make_shared<Texture>(64, 64);
+    controller.make1by1 = {nullptr, large};
+    controller.GoTo(ScreenType::DailyMission);
+    game.Wait(1);
+    EXPECT_THAT(game.ShownPages(), testing::IsEmpty()) << "no page carries that type";
+    EXPECT_EQ(game.CurrentScreen(), ScreenType::DailyMission);
+    EXPECT_EQ(large->Width(), 64);
+
+    controller.GoTo(ScreenType::MainMenu);
+    game.WaitForScreen(ScreenType::MainMenu);
+    EXPECT_EQ(large->Width(), 1);
+    EXPECT_EQ(large->Height(), 1);
+    EXPECT_THAT(requested,
+                ElementsAre(ScreenType::Competition, ScreenType::DailyMission, ScreenType::MainMenu));
+    listener.Destroy();
+}
+
+TEST(Navigation, TheRegistryEmptiesTexturesOneAFrame) {
+    Game game;
+    const auto first = std::make_shared<Texture>(8, 8);
+    const auto second = std::make_shared<Texture>(8, 8);
+    pages::CleanupTextures({first, nullptr, second});
+    EXPECT_EQ(first->Width(), 0);
+    game.Step();
+    EXPECT_EQ(second->Width(), 8) << "an empty entry takes its frame too";
+    game.Step();
+    EXPECT_EQ(second->Width(), 0);
+}
+
+TEST(Navigation, TheBackKeyTakesThePlacedStickersAwayAsTheBackButtonDoes) {
+    support::Barber game;
+    for (const bool byKey : {false, true}) {
+        game.Seat(CharacterType::AfroFemale);
+        game.Take("Sticker");
+        game.Tap("Sticker1");
+        game.Tap("Sticker2");
+        ASSERT_EQ(SelectSticker::instance->AllTattoo.size(), 2u);
+        const Handle<SceneObject> placed = SelectSticker::instance->AllTattoo.front();
+        if (byKey) {
+            game.PressKey(Key::Escape);
+            game.Step();
+        } else {
+            game.Tap("CutHairPage/Back");
+        }
+        game.WaitForScreen(ScreenType::MainMenu);
+        EXPECT_TRUE(SelectSticker::instance->AllTattoo.empty()) << byKey;
+        EXPECT_FALSE(placed) << byKey;
+    }
+}
+
+TEST(ScreenBackground, LoadsOnlyWhatIsNotShownAndTheLaterEntryWins) {
+    support::Harness harness;
+    SceneObject& canvas = Scenes::CreateRootRect("Canvas");
+    canvas.Add<Canvas>();
+    auto& loader = canvas.Add<ScreenBackground>();
+    loader.Image = canvas.CreateRect("Backdrop").Add<Image>();
+    loader.backgrounds = {{BackgroundType::Salon, "backdrops/Bricks.png"},
+                          {BackgroundType::Salon, "backdrops/Salon.png"}};
+    int calls = 0;
+    const auto count = [&] { ++calls; };
+
+    loader.StartRoutine(loader.GoTo(BackgroundType::Null, count));
+    EXPECT_EQ(calls, 1) << "nothing to load yet, so at once";
+    loader.StartRoutine(loader.GoTo(BackgroundType::Salon, count));
+    EXPECT_EQ(calls, 1);
+    harness.WaitUntil([&] { return calls == 2; });
+    EXPECT_EQ(loader.Image->sprite.texture->name, "Salon");
+
+    const TexturePtr shown = loader.Image->sprite.texture;
+    loader.StartRoutine(loader.GoTo(BackgroundType::Salon, count));
+    EXPECT_EQ(calls, 3) << "already shown, so within the call";
+    loader.StartRoutine(loader.GoTo(BackgroundType::Entrance, count));
+    loader.StartRoutine(loader.GoTo(BackgroundType::Null, count));
+    harness.Wait(1);
+    EXPECT_EQ(calls, 3) << "no address, so no callback";
+    EXPECT_EQ(loader.currentlyShownBG, BackgroundType::Salon);
+    EXPECT_EQ(loader.Image->sprite.texture, shown);
+}
+
+TEST(ToggleButton, FlipsOnlyWhenAskedForTheOtherStateAndRaisesOnlyWhenAskedTo) {
+    support::Harness harness;
+    SceneObject& root = Scenes::CreateRoot("Switch");
+    auto& button = root.Add<ToggleButton>();
+    button.ToggledOffObj = root.CreateChild("Off");
+    button.ToggledOnObj = root.CreateChild("On");
+    button.ToggledOffObj->SetActive(false);
+    int raised = 0;
+    button.toggle.Subscribe(root, [&] { ++raised; });
+
+    button.Toggle(true, true);
+    button.Toggle(true, false);
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(button.on);
+    button.Toggle(false, true);
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(button.on);
+    EXPECT_TRUE(button.ToggledOffObj->IsActiveSelf());
+    button.Toggle(false);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(button.on);
+    EXPECT_FALSE(button.ToggledOffObj->IsActiveSelf());
 }
 
 TEST(Music, FollowsTheSwitchAndRemembersItAcrossARestart) {

@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kShortestEmail = 3;
 constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kShortestProviderName = 3;
+/// Begins the backend's refusal of a name or an address that is taken.
+constexpr std::string_view kDuplicate = "Duplicate entry";
 
 /// Empty when the form may be sent.
 std::string_view FaultInForm(std::string_view name, std::string_view email, std::string_view password) {
@@ -33,9 +35,9 @@ std::string FailureText(const HttpResult& result) {
     if (result.outcome == HttpOutcome::Error)
         return "Error: " + result.error;
     const std::string_view body = BodyOf(result);
-    if (Contains(body, "Duplicate entry") && Contains(body, "email_UNIQUE"))
+    if (Contains(body, kDuplicate) && Contains(body, "email_UNIQUE"))
         return "Email taken. Did you mean to login?";
-    if (Contains(body, "Duplicate entry") && Contains(body, "username_UNIQUE"))
+    if (Contains(body, kDuplicate) && Contains(body, "username_UNIQUE"))
         return "Username taken. Did you mean to login?";
     return std::string(InterruptionText(result.outcome));
 }
@@ -66,7 +68,7 @@ void Register::ClickedRegister() {
         // Failures first: a refusal quotes the name, which may well hold the word "success".
         if (std::string failure = FailureText(result); !failure.empty())
             Message->text = std::move(failure);
-        else if (ReplySaysSuccess(result))
+        else if (ReplySaysSuccess(result) && !Contains(BodyOf(result), kDuplicate))
             white::pages->AccountManager->Login(name, password, true, {});
     });
     white::pages->AccountManager->Register(name, email, password, ended);

@@ -139,8 +139,9 @@ void Texture::Reinitialize(int newWidth, int newHeight, PixelFormat newFormat, b
 void Texture::CopyFrom(const Texture& source) {
     if (Size() != source.Size() || format != source.format)
         Reinitialize(source.width, source.height, source.format);
+    // std::copy, which moves the bytes as one block, where the ranges form copies them one at a time.
     if (&source != this)
-        std::ranges::copy(source.pixels, pixels.begin());
+        std::copy(source.pixels.begin(), source.pixels.end(), pixels.begin());
     mipMaps = false;
     MarkChanged(Bounds());
     Apply();

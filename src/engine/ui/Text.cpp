@@ -129,6 +129,11 @@ Vec2 Text::PreferredSize() {
     return extent;
 }
 
+float Text::FittedSize() {
+    Typeset();
+    return fittedSize;
+}
+
 void Text::FitRect() {
     if (!fitWidth && !fitHeight)
         return;

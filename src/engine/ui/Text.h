@@ -38,6 +38,8 @@ public:
 
     /// The size that the text takes in the present rectangle.
     Vec2 PreferredSize();
+    /// The size that the type is set in: `fontSize`, unless it shrinks to fit.
+    float FittedSize();
     /// The width of `line` in this font and size.
     float Measure(std::string_view line) const;
 

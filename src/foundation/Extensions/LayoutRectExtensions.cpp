@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Extensions/RectExtensions.h"
+#include "foundation/Utility/ArrayPool.h"
 #include "platform/log/Log.h"
 
 #include <cmath>
@@ -42,6 +43,27 @@ Vec2 ToLocal(const engine::Transform* space, Vec2 screenPoint, const Camera* cam
         return camera ? Vec2(camera->ScreenPointToRay(screenPoint).origin) : screenPoint;
     const std::optional<Vec3> world = OnPlaneOf(*space, screenPoint, camera);
     return world ? Vec2(space->InverseTransformPoint(*world)) : Vec2(0);
+}
+
+/// An array of the pool, given back when this goes.
+class Borrowed {
+public:
+    explicit Borrowed(std::size_t size) : handle(Utility::ArrayPool<Vec3>::Get(size)) {}
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    ~Borrowed() { handle.Dispose(); }
+
+    Vec3& operator[](std::size_t i) { return handle.array->at(i); }
+
+private:
+    Utility::ArrayPoolArray<Vec3> handle;
+};
+
+/// Lower left, upper left, upper right, lower right.
+void GetWorldCorners(const LayoutRect& rt, Borrowed& corners) {
+    const std::array<Vec3, 4> world = rt.WorldCorners();
+    for (std::size_t i = 0; i < world.size(); ++i)
+        corners[i] = world[i];
 }
 
 } // namespace
@@ -132,14 +154,20 @@ bool ContainsScreenPoint(const LayoutRect& rt, Vec2 screenPoint) {
 }
 
 Rect GetWorldRect(const LayoutRect& rt) {
-    return TransformRect(rt, rt.LocalRect());
+    Borrowed corners(4);
+    GetWorldCorners(rt, corners);
+    return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
 }
 
 Rect GetScreenRect(const LayoutRect& rt, const Canvas* canvas) {
     const Camera* camera = CameraFor(rt, canvas);
-    auto toScreen = [&](Vec3 world) { return Vec2(camera ? camera->WorldToScreenPoint(world) : world); };
-    const std::array<Vec3, 4> corners = rt.WorldCorners();
-    return Rect::Between(toScreen(corners[0]), toScreen(corners[2]));
+    auto toScreen = [&](Vec3 world) { return camera ? camera->WorldToScreenPoint(world) : world; };
+    Borrowed corners(4);
+    Borrowed onScreen(2);
+    GetWorldCorners(rt, corners);
+    onScreen[0] = toScreen(corners[0]);
+    onScreen[1] = toScreen(corners[2]);
+    return Rect::Between(Vec2(onScreen[0]), Vec2(onScreen[1]));
 }
 
 float GetScreenAspect(const LayoutRect& rt, const Canvas* canvas) {

@@ -130,9 +130,9 @@ public:
     /// Clones on a worker. Whatever `data` points to must not change until the promise has settled.
     template <class D>
     static Promise<D> PromisedClone(D data) {
-        return Promise<D>([&](Resolve<D> resolve, Reject reject) {
-            storage::SettleLater([data = std::move(data)] { return Clone(data); }, resolve, reject);
-        });
+        const Promise<D> promise;
+        Clone(std::move(data), promise);
+        return promise;
     }
     template <class D>
     static platform::Bytes Serialize(const D& record) {
@@ -147,6 +147,14 @@ protected:
     BaseFileManager() = default;
 
 private:
+    /// Copies on a worker, and settles `promise` on the main thread in a later frame.
+    template <class D>
+    static void Clone(D data, const Promise<D>& promise) {
+        storage::SettleLater<D>([data = std::move(data)] { return Clone(data); },
+                                [promise](D copy) { promise.Resolve(std::move(copy)); },
+                                [promise](std::exception_ptr error) { promise.Reject(error); });
+    }
+
     template <class D>
     static std::shared_ptr<const T> BackEnd() {
         static_assert(std::derived_from<T, BaseFileManager> && IFileBrowser<T, D>);

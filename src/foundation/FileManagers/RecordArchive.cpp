@@ -44,7 +44,7 @@ RecordReader::RecordReader(std::string_view header, std::span<const std::uint8_t
 }
 
 void RecordReader::Read(void* data, std::size_t size) {
-    Require(size <= rest.size(), "The record is cut short");
+    RequireBytes(size);
     std::copy_n(rest.begin(), size, static_cast<std::uint8_t*>(data));
     rest = rest.subspan(size);
 }
@@ -68,6 +68,10 @@ std::uint64_t RecordReader::ReadCount() {
     Require(count <= elementsAllowed, kTooMany);
     elementsAllowed -= count;
     return count;
+}
+
+void RecordReader::RequireBytes(std::size_t size) const {
+    Require(size <= rest.size(), "The record is cut short");
 }
 
 void RecordReader::RequireEnd() const {

@@ -66,6 +66,8 @@ public:
     /// An element takes a byte at least, so all counts together cannot exceed the size of the file. That
     /// keeps what is allocated in proportion to it.
     std::uint64_t ReadCount();
+    /// Throws unless that many bytes are still to be read.
+    void RequireBytes(std::size_t size) const;
     void RequireEnd() const;
 
     void Remember(std::uint32_t id, std::type_index type, std::shared_ptr<void> object);
@@ -149,6 +151,24 @@ template <RecordArchive Archive, glm::length_t Length, class T, glm::qualifier P
 void serialize(Archive& archive, glm::vec<Length, T, Precision>& vector) {
     for (glm::length_t i = 0; i < Length; ++i)
         archive(vector[i]);
+}
+
+/// Unlike cereal's, this grows the list only as its elements turn out to be there, so that a count that lies
+/// costs no more memory than the bytes behind it, whatever the size of one element.
+template <class T, class A>
+requires(!std::is_same_v<T, bool>) void load(RecordReader& reader, std::vector<T, A>& vector) {
+    cereal::size_type count = 0;
+    reader(cereal::make_size_tag(count));
+    vector.clear();
+    if constexpr (std::is_arithmetic_v<T>) {
+        const auto size = static_cast<std::size_t>(count) * sizeof(T);
+        reader.RequireBytes(size);
+        vector.resize(static_cast<std::size_t>(count));
+        reader(cereal::binary_data(vector.data(), size));
+    } else {
+        for (cereal::size_type i = 0; i < count; ++i)
+            reader(vector.emplace_back());
+    }
 }
 
 /// As cereal does it, except that a reference back to an object must be to one of the same type, and to one

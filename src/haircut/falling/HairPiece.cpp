@@ -39,8 +39,10 @@ void HairPiece::ApplyHairImage(std::span<const ColorARGB32> colors, int width, i
     Blank(*ParticleTexture, width, height);
     const PixelRect falling = BoundsOf(*HairFalls::PixelTable);
     const auto picture = ParticleTexture->EditPixels<ColorARGB32>(falling);
-    for (const PixelRun& run : *HairFalls::PixelTable)
-        std::ranges::copy(run.In(colors, width), run.In(picture, width).begin());
+    for (const PixelRun& run : *HairFalls::PixelTable) {
+        const auto from = run.In(colors, width);
+        std::copy(from.begin(), from.end(), run.In(picture, width).begin());
+    }
     Launch(ParticleTexture, falling, originalTransform);
 }
 

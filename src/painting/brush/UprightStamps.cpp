@@ -14,6 +14,7 @@ constexpr int kPixelBytes = 4;
 
 // Vector types of GCC and Clang, which become SSE or NEON at any optimisation level.
 using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+using Shorts [[gnu::vector_size(32)]] = std::uint16_t;
 using Ints [[gnu::vector_size(16)]] = std::int32_t;
 using Floats [[gnu::vector_size(16)]] = float;
 
@@ -61,7 +62,17 @@ void SampleDetail(const engine::Texture& detail, engine::Vec2i start, int count,
     int i = 0;
     for (; start.x == 0 && i < kPixelBytes; ++i)
         samples[i] = (row[i] + below[i] + 1) / 2;
-    for (; i < count * kPixelBytes; ++i)
+    // Sixteen bytes at a time: a dyed stroke samples a million of them a frame.
+    const int end = count * kPixelBytes;
+    for (; i + static_cast<int>(sizeof(Bytes)) <= end; i += sizeof(Bytes)) {
+        const Shorts sum = __builtin_convertvector(Load<Bytes>(row + i), Shorts) +
+                           __builtin_convertvector(Load<Bytes>(row + i - kPixelBytes), Shorts) +
+                           __builtin_convertvector(Load<Bytes>(below + i), Shorts) +
+                           __builtin_convertvector(Load<Bytes>(below + i - kPixelBytes), Shorts) + 2;
+        const Bytes mean = __builtin_convertvector(sum >> 2, Bytes);
+        std::memcpy(samples + i, &mean, sizeof mean);
+    }
+    for (; i < end; ++i)
         samples[i] = (row[i] + row[i - kPixelBytes] + below[i] + below[i - kPixelBytes] + 2) / 4;
 }
 

@@ -21,6 +21,9 @@ public:
     engine::Vec2 Tiling{1, 1};
     engine::Vec2 Offset;
 
+    /// For other users of the engine: nothing here raises it.
+    static inline engine::Event<engine::Texture&, Vexl_Rect> OnPaint;
+
     static Vexl_Canvas& TempInstance();
 
     bool IsReady() const { return Texture != nullptr; }

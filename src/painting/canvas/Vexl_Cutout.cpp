@@ -3,6 +3,13 @@
 #include "painting/tree/Vexl_Result.h"
 
 namespace painting {
+namespace {
+
+/// A texel must be more opaque than this to stop a search. `Vexl_Cutout::Cutoff` is kept for the editor, and
+/// does not change it.
+constexpr float kSolidAlpha = 0.5f;
+
+} // namespace
 
 void Vexl_Cutout::UpdateTexture() {
     texture = MaterialTexture.FindTexture(&Owner());
@@ -11,7 +18,7 @@ void Vexl_Cutout::UpdateTexture() {
 bool Vexl_Cutout::Solid(engine::Vec2 uv) {
     if (!texture)
         UpdateTexture();
-    return !texture || texture->SampleBilinear(uv).a > Cutoff;
+    return !texture || texture->SampleBilinear(uv).a > kSolidAlpha;
 }
 
 bool Vexl_Cutout::Solid(const engine::RaycastHit& hit) {

@@ -13,7 +13,7 @@ class Vexl_Cutout : public engine::Component {
 public:
     Vexl_Texture MaterialTexture;
     Vexl_CoordType Coord = Vexl_CoordType::UV1;
-    /// An alpha must be above this to be solid.
+    /// Editor data only: the solidity test keeps to an alpha above 0.5 whatever this says.
     float Cutoff = 0.5f;
 
     /// Call after putting another texture object into the material.

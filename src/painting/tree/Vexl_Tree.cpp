@@ -36,7 +36,13 @@ void Vexl_Tree::SetMesh(const engine::MeshPtr& newMesh, int newSubMeshIndex, boo
     if (!newMesh)
         return;
 
-    ExtractTriangles(*newMesh, newSubMeshIndex);
+    try {
+        ExtractTriangles(*newMesh, newSubMeshIndex);
+    } catch (...) {
+        // The triangles copied before the fault go back to the pool.
+        Clear();
+        throw;
+    }
     if (!triangles.empty())
         Pack(0, static_cast<int>(triangles.size()));
     mesh = newMesh;

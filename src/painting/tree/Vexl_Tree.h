@@ -63,6 +63,8 @@ private:
     template <class Measure>
     Vexl_Result* FindClosest(engine::Vec3 point, float maxDistance, Measure measure) const;
     static Vexl_Result* AddResult(const Vexl_Triangle* triangle, engine::Vec3 weights, float distance01);
+    /// Makes that the only result.
+    static Vexl_Result* GetResult(const Vexl_Triangle* triangle, engine::Vec3 weights, float distance01);
 
     std::weak_ptr<engine::Mesh> mesh;
     std::size_t vertexCount = 0;

@@ -54,6 +54,11 @@ void Vexl_Tree::SearchDistance(Vec3 point, float maxDistance) const {
     });
 }
 
+Vexl_Result* Vexl_Tree::GetResult(const Vexl_Triangle* triangle, Vec3 weights, float distance01) {
+    DespawnAll(results);
+    return AddResult(triangle, weights, distance01);
+}
+
 Vexl_Result* Vexl_Tree::AddResult(const Vexl_Triangle* triangle, Vec3 weights, float distance01) {
     Vexl_Result* result = results.emplace_back(Vexl_Result::Spawn());
     result->Triangle = triangle;
@@ -76,8 +81,7 @@ Vexl_Result* Vexl_Tree::FindBetweenNearest(Vec3 start, Vec3 end) const {
     if (FindBetweenAll(start, end).empty())
         return nullptr;
     const Vexl_Result nearest = **std::ranges::min_element(results, {}, &Vexl_Result::Distance01);
-    DespawnAll(results);
-    return AddResult(nearest.Triangle, nearest.Weights, nearest.Distance01);
+    return GetResult(nearest.Triangle, nearest.Weights, nearest.Distance01);
 }
 
 template <class Measure>
@@ -95,7 +99,7 @@ Vexl_Result* Vexl_Tree::FindClosest(Vec3 point, float maxDistance, Measure measu
             bestSqr = distanceSqr;
         }
     }
-    return best ? AddResult(best, bestWeights, std::sqrt(bestSqr) / maxDistance) : nullptr;
+    return best ? GetResult(best, bestWeights, std::sqrt(bestSqr) / maxDistance) : nullptr;
 }
 
 Vexl_Result* Vexl_Tree::FindNearest(Vec3 point, float maxDistance) const {

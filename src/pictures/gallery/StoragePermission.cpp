@@ -19,7 +19,8 @@ platform::Permissions& Device() {
 
 AndroidVersion GetAndroidVersion() {
     std::string description = Device().OperatingSystem();
-    if (const auto name = description.find(kSystemName); name != std::string::npos)
+    for (auto name = description.find(kSystemName); name != std::string::npos;
+         name = description.find(kSystemName))
         description.erase(name, kSystemName.size());
     const std::string number = description.substr(0, description.find(' '));
     const auto pieces = accounts::Split(number, ".");

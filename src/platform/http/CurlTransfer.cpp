@@ -9,7 +9,11 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr long kMostRedirects = 5;
+/// One call of curl reads its buffer a hundred times over while data keeps coming, which for the default of
+/// 16 kB would take a few milliseconds of a frame.
+constexpr long kReadBuffer = 4 << 10;
 constexpr std::string_view kContentType = "Content-Type";
+constexpr const char* kKeyExchangeGroups = "X25519:P-256:P-384:P-521";
 
 void Require(bool holds, const char* otherwise) {
     if (!holds)
@@ -90,6 +94,7 @@ void CurlTransfer::SetConnection(const HttpRequest& request, const Route& route)
     Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count()));
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_BUFFERSIZE, kReadBuffer);
     // Otherwise ending a request waits for its name lookup, however long that takes.
     Set(CURLOPT_QUICK_EXIT, 1L);
     if (route.isLoopback)
@@ -100,6 +105,9 @@ void CurlTransfer::SetTrust(const Route& route) {
     constexpr const char* kNone = nullptr;
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    // The usual groups, the fastest first: a new connection's key exchange is most of the work that it adds
+    // to the frame in which it is made, and the larger curves take several times as long.
+    Set(CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
     if (const OriginTrust* pinned = route.pinned) {
         Set(CURLOPT_CAPATH, kNone);
         Set(CURLOPT_CAINFO, kNone);

@@ -101,12 +101,15 @@ DesignPage& AddListPage(Competition& browser, SceneObject& viewport, const Tab& 
         browser.playerHeading = AddLabel(list, "Heading", "", kPageTitle.Sized(30));
         browser.playerHeading->GetRect().Place(anchor::kTop, {}, {kCommunityWidth, 44});
         browser.playerHeading->overflow = Text::Overflow::Ellipsis;
-    } else if (tab.page == Page::TopUsers) {
+    }
+    // Above the ranking, which is empty whenever the note shows, so that the note sits where every page's
+    // does.
+    page.emptyNote = AddEmptyNote(list, tab);
+    if (tab.page == Page::TopUsers) {
         browser.TopUserItemsHolder = list.CreateRect("Ranking");
         browser.TopUserItemsHolder->GetRect().Place(anchor::kTop, {}, {kCommunityWidth, 0});
         StackCentred(*browser.TopUserItemsHolder, 10);
     }
-    page.emptyNote = AddEmptyNote(list, tab);
     return page;
 }
 

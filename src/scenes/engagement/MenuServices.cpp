@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/scene/Scenes.h"
 #include "platform/config/Config.h"
+#include "shell/BackKeyShortcut.h"
 
 namespace scenes {
 namespace {
@@ -55,6 +56,7 @@ SceneObject& AddNotice(const MenuParts& menu) {
     notice.OkayButton = AddButton(foot, "Okay", "OK");
     notice.OkayButton->GetRect().AlongTop(kButtonHeight);
     notice.OkayButton->onClick.Subscribe(notice, &PoPUpMessage::OnClickOkayBtn);
+    notice.OkayButton->Owner().Add<BackKeyShortcut>().button = notice.OkayButton;
     notice.BuildNumber = AddLabel(foot, "BuildNumber", "", kCaption);
     notice.BuildNumber->GetRect().AlongBottom(20);
 
@@ -76,8 +78,9 @@ SceneObject& AddUpdatePanel(SceneObject& area, GamePlayHandler& handler, const C
     if (!config.storeLink.empty())
         AddButton(card, "Update", "Update", kPrimaryButton, "get_app")
             .onClick.Subscribe(handler, &GamePlayHandler::UpdateGame);
-    AddButton(card, "NotNow", "Not now", kQuietButton)
-        .onClick.Subscribe(handler, &GamePlayHandler::PostponeUpdate);
+    Button& notNow = AddButton(card, "NotNow", "Not now", kQuietButton);
+    notNow.onClick.Subscribe(handler, &GamePlayHandler::PostponeUpdate);
+    notNow.Owner().Add<BackKeyShortcut>().button = notNow;
     return panel;
 }
 
