@@ -6,8 +6,10 @@
 #include "accounts/screens/Login.h"
 #include "accounts/screens/Register.h"
 #include "scenes/MainScene.h"
+#include "shell/BackKeyShortcut.h"
 #include "shell/GameController.h"
 #include "shell/NavigationButtons.h"
+#include "shell/desktop/DeviceSheet.h"
 
 namespace scenes {
 namespace {
@@ -103,12 +105,15 @@ FormBuilder AddPageForm(SceneObject& area, std::string title) {
 FormBuilder AddPopUp(SceneObject& area, std::string name, Handle<SceneObject>& root) {
     root = AddScrim(area, std::move(name));
     root->SetActive(false);
+    // While it is up, the back key closes it and leaves the page where it is.
+    root->Add<DeviceSheet>();
     GameController::OnScreenTypeChanged.Subscribe(*root, [root](auto&&...) { root->SetActive(false); });
     return {*root, "Card"};
 }
 
 void CloseWith(Button& button, SceneObject& popUp) {
     button.onClick.Subscribe(popUp, [&popUp] { popUp.SetActive(false); });
+    button.Owner().Add<BackKeyShortcut>().button = button;
 }
 
 void BuildLoginPage(MainScene& scene, AppleSignInManager& apple) {

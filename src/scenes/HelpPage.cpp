@@ -9,6 +9,8 @@ using namespace theme;
 namespace scenes {
 namespace {
 
+constexpr float kHelpIconSize = 58;
+
 HowToPlayItem& AddTopic(SceneObject& grid, const nlohmann::json& topic) {
     const std::string name = topic.at("name");
     Button& button = AddBareButton(grid, name);
@@ -18,7 +20,13 @@ HowToPlayItem& AddTopic(SceneObject& grid, const nlohmann::json& topic) {
     AddPanel(button.Owner(), "Highlight", kGold).GetRect().Fill(Insets::All(1));
     AddPanel(face, "Cover", kSand);
     face.MoveToLastSibling();
-    AddPicture(button.Owner(), "Picture", topic.at("picture")).GetRect().Fill({kSmall, 28, kSmall, kSmall});
+    const Insets pictureRoom{kSmall, 28, kSmall, kSmall};
+    // A topic that is no tool's own, such as turning the head, has a plain symbol: a tool's picture there
+    // would send the player looking for that tool.
+    if (topic.contains("icon"))
+        AddIcon(button.Owner(), topic.at("icon"), kHelpIconSize, kTeal).GetRect().Fill(pictureRoom);
+    else
+        AddPicture(button.Owner(), "Picture", topic.at("picture")).GetRect().Fill(pictureRoom);
     AddLabel(button.Owner(), "Caption", name, kCaption.In(kInk)).GetRect().AlongBottom(22, kTiny);
 
     auto& item = button.Owner().Add<HowToPlayItem>();

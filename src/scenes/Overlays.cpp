@@ -1,7 +1,9 @@
 #include "scenes/MainScene.h"
+#include "shell/BackKeyShortcut.h"
 #include "shell/Intro.h"
 #include "shell/Screens/Dialog/DialogBox.h"
 #include "shell/Toast.h"
+#include "shell/desktop/DeviceSheet.h"
 
 using namespace theme;
 
@@ -31,6 +33,9 @@ void BuildDialogBox() {
     SceneObject& root = AddScaledArea(canvas, "Dialog");
     box._rootObject = root;
     box._tapToCloseButton = AddScrim(root, "Outside").Add<Button>();
+    // The back key of a phone closes a question as a tap beside it does, and goes no further.
+    root.Add<DeviceSheet>();
+    root.Add<BackKeyCloses>().close = &Trimvale_::Screens::Dialog::DialogBox::Hide;
 
     SceneObject& card = AddStackedCard(root, "Card", 420);
     box._titleLabel = AddParagraph(card, "Title", "", kHeading);

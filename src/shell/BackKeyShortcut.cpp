@@ -13,3 +13,9 @@ void BackKeyShortcut::OnFrame() {
     if (PressTarget(ScreenRect(button->GetRect()).Center()) == &button->Owner())
         CallLater(0, [this] { button->onClick(); });
 }
+
+void BackKeyCloses::OnFrame() {
+    // Later, like the shortcut above, so that no back button under the box sees the key once it is gone.
+    if (Input::WasReleased(Key::Escape))
+        CallLater(0, [this] { close(); });
+}

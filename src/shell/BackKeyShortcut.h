@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace engine {
 class Button;
 }
@@ -10,6 +12,15 @@ class Button;
 class BackKeyShortcut : public engine::Component {
 public:
     engine::Handle<engine::Button> button;
+
+protected:
+    void OnFrame() override;
+};
+
+/// Lets the back key do what a tap beside a modal box does, while the object that holds this is shown.
+class BackKeyCloses : public engine::Component {
+public:
+    std::function<void()> close;
 
 protected:
     void OnFrame() override;

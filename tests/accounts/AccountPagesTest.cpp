@@ -181,6 +181,23 @@ TEST_F(AccountPagesTest, ResetWantsConsentAndHasATextForEachFailure) {
               (Fields{{"decryptedEmail", "ann@example.org"}, {"email", Sealed("ann@example.org")}}));
 }
 
+TEST_F(AccountPagesTest, TheBackKeyClosesAPopUpAndLeavesItsPageAlone) {
+    Open(ScreenType::Login);
+    game.Tap("LoginPage/ForgotPassword");
+    game.Fill("ForgotPasswordPage/Email", "ann@example.org");
+    game.Tap("ForgotPasswordPage/Send");
+    ASSERT_TRUE(game.IsShown("ConsentPanel"));
+
+    game.PressKey(engine::Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("ConsentPanel"));
+    EXPECT_EQ(game.CurrentScreen(), ScreenType::ForgotPassword);
+    EXPECT_EQ(Stored().GetInt("EmailConsentGiven"), 0);
+
+    game.PressKey(engine::Key::Escape);
+    game.WaitForScreen(ScreenType::Login);
+}
+
 TEST_F(AccountPagesTest, ResetReturnsToTheLogInUnlessItWasOpenedAgain) {
     Stored().SetInt("EmailConsentGiven", 1);
     server.On("/requestpasswordreset.php", Reply::Ok("success"));

@@ -303,6 +303,22 @@ TEST(DialogBox, IsModalAndRunsOnlyTheNewestActions) {
     EXPECT_FALSE(game.IsShown("Dialog"));
 }
 
+TEST(DialogBox, TheBackKeyClosesItAndLeavesThePageUnderItAlone) {
+    Game game;
+    game.Tap("Menu/Profile");
+    game.WaitForScreen(ScreenType::MyProfile);
+    game.Tap("MyProfilePage/DeleteAccount");
+    ASSERT_TRUE(game.IsShown("Dialog"));
+
+    game.PressKey(Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("Dialog"));
+    EXPECT_EQ(game.CurrentScreen(), ScreenType::MyProfile);
+
+    game.PressKey(Key::Escape);
+    game.WaitForScreen(ScreenType::MainMenu);
+}
+
 TEST(Scalers, FollowTheScreenSize) {
     support::Harness harness({.size = {1080, 1920}});
     SceneObject& canvas = Scenes::CreateRootRect("Canvas").Add<Canvas>().Owner();

@@ -4,8 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Pointer.h"
 
-/// Marks an overlay that stands in for one of a phone's own screens. Like those, it has the back key to
-/// itself.
+/// Marks an overlay that has the back key to itself while it is in front: a modal box, or one that stands
+/// in for one of a phone's own screens. Back buttons under it ignore the key.
 class DeviceSheet : public engine::Component {
 public:
     static bool IsAnyShowing() {
