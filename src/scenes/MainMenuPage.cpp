@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kMenuWidth = 432;
 constexpr float kTileHeight = 104;
+constexpr float kLogoWidth = 430;
+/// From and to, as parts of the screen's height.
+constexpr Vec2 kLogoBand{0.67f, 0.9f};
 
 void OpensScreen(Button& button, ScreenType screen) {
     auto& entry = button.Owner().Add<MainMenuButton>();
@@ -103,9 +106,12 @@ void BuildMainMenu(MainScene& scene) {
     scene.menu.area = screen.area;
     scene.menu.panel = screen.area.CreateRect("Menu");
 
+    // A band of the screen's height, in which the picture keeps its shape: on a short screen the logo
+    // shrinks rather than reach down over the shop's sign in the backdrop.
     LayoutRect& logo = AddPicture(*scene.menu.panel, "Logo", "logo/title.png").GetRect();
-    logo.Place(anchor::kCenter, {0, -10}, {430, 224});
-    logo.anchorMin.y = logo.anchorMax.y = 0.78f;
+    logo.Place(anchor::kCenter, {}, {kLogoWidth, 0});
+    logo.anchorMin.y = kLogoBand.x;
+    logo.anchorMax.y = kLogoBand.y;
 
     BuildTopBar(scene.menu);
     BuildButtons(scene);

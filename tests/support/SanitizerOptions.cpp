@@ -11,6 +11,13 @@ const char* __lsan_default_options() {
 }
 
 #ifdef __SANITIZE_ADDRESS__
+/// The leak checker's walk over the threads' dynamically loaded TLS blocks reads past their ends on some
+/// layouts of the graphics driver's blocks, and the checker itself then dies of a segmentation fault at
+/// exit, whichever test ran. Our own code lives in the executable, whose TLS is still scanned.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// No library is ever unloaded, or the graphics driver's globals would vanish and all that they refer to
 /// would look leaked, in a module that no suppression can name.
 int dlclose(void*) {
