@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 /// From a gap's middle to the hair on either side; gaps up to about twice as wide close.
-constexpr int kReach = 6;
+constexpr int kReach = 7;
 constexpr std::uint8_t kOpaque = 128;
 constexpr std::array<Vec2i, 4> kAxes{Vec2i{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
@@ -32,7 +32,7 @@ struct Picture {
         int closed = 0;
         for (const Vec2i& axis : kAxes)
             closed += HairWithinReach(x, y, axis) && HairWithinReach(x, y, -axis);
-        return closed >= 3;
+        return closed >= 2;
     }
 };
 
