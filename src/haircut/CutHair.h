@@ -330,6 +330,10 @@ public:
     /// From the hair to the photo, and from the photo to the selection screen.
     void SelfieBack();
     void SelfieChoseHair(CharacterType type);
+    /// Gives the selfie back the style of its own record, which the first copied style replaced.
+    void SelfieWearOwnHair();
+    /// Whether the shown side wears the hair of `type`; for `Selfie`, its own style.
+    bool SelfieWearsHairOf(CharacterType type);
     engine::Routine LoadChooseHairContainer();
     void DestroyChooseHairContainer();
 
@@ -349,6 +353,8 @@ private:
     engine::RoutineHandle capture;
     std::shared_ptr<engine::ValueOperation<ObjectHandle>> chooseHairLoad;
     bool loadedSelfieChooseHairContainer = false;
+    /// The selfie's own style, side by side, kept from the first copy over it; empty until then.
+    std::map<SideType, SideInfo> selfieOwnStyle;
 
     // ---- One shot (pictures/CutHairShots.cpp) ----
 public:

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/graphics/ImageCodec.h"
+#include "haircut/selfie/BorrowedHair.h"
 #include "platform/http/Http.h"
 #include "platform/log/Log.h"
 #include "shell/pages.h"
@@ -150,6 +151,9 @@ void CutHair::StoreCut(SideType side, TexturePtr SideTextureInfo::*layer, const 
         return;
     CopyTextureTo(*texture, *(pair->second.*layer));
     ReleaseLoadedTexture(texture);
+    // A selfie wears another's hair, with the gaps that that figure's earrings made in it.
+    if (layer == &SideTextureInfo::HairTexture && currentlyCachedCharacter == CharacterType::Selfie)
+        CloseNarrowGaps(*(pair->second.*layer));
     paintedPairIsStale |= side == CurrentSide;
     OnSideTextureLoaded(*(pair->second.*layer));
 }

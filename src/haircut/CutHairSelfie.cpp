@@ -199,6 +199,9 @@ void CutHair::SelfieChoseHair(CharacterType type) {
     Assets::ReleaseUnused();
     selfieHairType = type;
     CharacterInfo& selfie = Character(CharacterType::Selfie);
+    if (type != CharacterType::Selfie && selfieOwnStyle.empty())
+        for (const SideType side : kSides)
+            selfieOwnStyle[side] = selfie.Side(side);
     for (const SideType side : kSides) {
         const SideInfo& style = Character(type).Side(side);
         SideInfo& own = selfie.Side(side);
@@ -217,6 +220,27 @@ void CutHair::SelfieChoseHair(CharacterType type) {
 
     initialCache = true;
     ChooseCharacter(CharacterType::Selfie, {}, true);
+}
+
+void CutHair::SelfieWearOwnHair() {
+    CharacterInfo& selfie = Character(CharacterType::Selfie);
+    for (const auto& [side, own] : selfieOwnStyle) {
+        SideInfo& worn = selfie.Side(side);
+        worn.HairPath = own.HairPath;
+        worn.HairFallsPath = own.HairFallsPath;
+        worn.HairOffset = own.HairOffset;
+        worn.HairRotation = own.HairRotation;
+        worn.HairScale = own.HairScale;
+    }
+    SelfieChoseHair(CharacterType::Selfie);
+}
+
+bool CutHair::SelfieWearsHairOf(CharacterType type) {
+    const std::string& worn = Character(CharacterType::Selfie).Side(EditorSide).HairPath;
+    if (type != CharacterType::Selfie)
+        return worn == Character(type).Side(EditorSide).HairPath;
+    const auto own = selfieOwnStyle.find(EditorSide);
+    return own == selfieOwnStyle.end() || own->second.HairPath == worn;
 }
 
 void CutHair::StepSelfie() {

@@ -60,7 +60,7 @@ void BuildCharacterLoadingPage(MainScene& scene) {
     customer.captions = {"Come on in…", "Taking a seat…", "Tying the cape…", "Ready for a trim!"};
     customer.tip = AddTipCard(area);
     customer.tips = {
-        "Snip right across a lock and lift your finger to see it fall.",
+        "Snip across a lock from one side to the other, then lift your finger to see it fall.",
         "Turn the head with the arrows. There is hair on all four sides!",
         "Clippers leave a buzz, and the razor takes it down to the skin.",
         "Go over the same spot with the fade tool to blend it smoothly.",

@@ -17,6 +17,8 @@ constexpr float kHueShare = 0.58f;
 constexpr float kHandleSize = 30;
 /// From the screen's sides to the square and to the visible part of the hue bar.
 constexpr float kSideInset = 26;
+/// From the card's top and bottom to the square: the knob, outline and all, stays on the card at the corners.
+constexpr float kSquareInset = kHandleSize / 2 + 4;
 
 /// Lays a rectangle over another and anchors it at a point, for components that read its size delta.
 class Covering : public LayoutController {
@@ -89,7 +91,7 @@ TexturePtr MakeRainbow() {
 void AddSquare(SceneObject& panel, SceneObject& looks, const MaterialPtr& hueMaterial) {
     constexpr float kRadius = 12;
     auto& hue = AddPanel(looks, "Shades", kWhite, kRadius);
-    hue.GetRect().Fill({kSideInset, 10, kSideInset, 10}).anchorMin.x = kHueShare;
+    hue.GetRect().Fill({kSideInset, kSquareInset, kSideInset, kSquareInset}).anchorMin.x = kHueShare;
     hue.material = hueMaterial;
     auto& paler = AddPanel(hue.Owner(), "Paler", kWhite, kRadius);
     paler.gradientTo = kWhite.WithAlpha(0);

@@ -9,6 +9,8 @@ namespace {
 using namespace theme;
 
 constexpr float kViewButtonSize = 48;
+/// Between the view buttons: wide enough that the lamps hanging behind the bar cannot seem to join them.
+constexpr float kViewButtonGap = kMedium;
 constexpr float kPillHeight = 38;
 /// From the top of the screen to the middle of the back button.
 constexpr float kMiddle = kHeaderHeight / 2;
@@ -40,7 +42,7 @@ void AddCoins(CutHair& haircut, SceneObject& items) {
 /// `place` counts from the right.
 Button& AddViewButton(SceneObject& items, std::string name, std::string icon, int place) {
     Button& button = AddIconButton(items, std::move(name), std::move(icon), kLightButton, kViewButtonSize);
-    const Vec2 offset{-kMedium - place * (kViewButtonSize + kSmall), kViewButtonSize / 2 - kMiddle};
+    const Vec2 offset{-kMedium - place * (kViewButtonSize + kViewButtonGap), kViewButtonSize / 2 - kMiddle};
     button.GetRect().Place(anchor::kTopRight, offset, Vec2(kViewButtonSize));
     return button;
 }

@@ -133,13 +133,14 @@ void AddStyle(SceneObject& list, CharacterType type) {
     option.chosenMark = mark.Owner();
 }
 
-// The selfie's own style is not offered: its record has lost that hair once another has been copied in.
+// The selfie's own style comes first: it is what a first selfie wears until another is chosen.
 SceneObject& BuildStyleList(SceneObject& parent) {
     SceneObject& list = parent.CreateRect(kStyleListAddress);
     list.GetRect().Place(anchor::kLeft, {}, {0, kStyleSize});
     auto& row = list.Add<HorizontalLayout>();
     row.fitContent = true;
     row.spacing = kSmall;
+    AddStyle(list, CharacterType::Selfie);
     for (const CharacterInfoPtr& character : white::pages->CutHair->CharacterInfos)
         if (character->CharacterType != CharacterType::Selfie)
             AddStyle(list, character->CharacterType);

@@ -48,6 +48,15 @@ TEST_F(ColorPicking, TheBrushGetsTheColourUnderTheFingerOnEveryScreen) {
         game.Drag(square.Center(), square.Max() + 60.f);
         EXPECT_LT(Difference(BrushColor(), Color::FromHsv(0.3f, 1, 1)), 0.01f);
         EXPECT_LT(glm::distance(AreaOf("ColorHandle").Center(), square.Max()), 1);
+        // The knob stays on the card at every corner of the square.
+        const Rect card = AreaOf("Looks/Card");
+        for (const Vec2& beyond : {square.Max() + 60.f, square.Min() - 60.f}) {
+            game.Drag(square.Center(), beyond);
+            const Rect knob = ScreenRect(game.Find("ColorHandle").Child(0).GetRect());
+            EXPECT_TRUE(card.Contains(knob.Min()) && card.Contains(knob.Max()))
+                << knob.x << "," << knob.y << " " << knob.width << "x" << knob.height << " off the card";
+        }
+        game.Drag(square.Center(), square.Max() + 60.f);
 
         const Color shownOnBar = Application::CaptureScreen()->GetPixel(onBar.x, onBar.y);
         game.TapAt(onBar);

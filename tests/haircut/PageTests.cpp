@@ -3,6 +3,7 @@
 #include "engine/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "haircut/CountUp.h"
@@ -142,6 +143,28 @@ TEST_F(HaircutPage, TheWallpaperShowsWhileLookedAtOrOnceChosenUntilTheNextCustom
     game.Seat(kCustomer);
     EXPECT_FALSE(wallpaper.IsLive());
     EXPECT_FALSE(game.IsShown("CoinForTatto"));
+}
+
+TEST_F(HaircutPage, TheTopBarsButtonsKeepApartOnEveryScreen) {
+    constexpr std::string_view kLeftToRight[] = {"TopBar/Back", "Stopwatch", "Hand", "ZoomOut", "ZoomIn"};
+    for (const Vec2i& size : {Vec2i{540, 960}, {1080, 2400}, {1200, 1600}, {900, 1200}}) {
+        SCOPED_TRACE(size.x);
+        game.Resize(size);
+        game.Step(3);
+        const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        for (size_t i = 0; i < std::size(kLeftToRight); ++i) {
+            const Rect area = ScreenRect(game.Find(kLeftToRight[i]).GetRect());
+            EXPECT_TRUE(screen.Contains(area.Min()) && screen.Contains(area.Max())) << kLeftToRight[i];
+            if (i == 0)
+                continue;
+            const Rect before = ScreenRect(game.Find(kLeftToRight[i - 1]).GetRect());
+            // A clear gap between the round buttons, which the shop's lamps behind the bar cannot bridge.
+            const float least = i == 1 ? 0.1f : 0.25f;
+            EXPECT_GE(area.x - before.Max().x, least * area.height)
+                << kLeftToRight[i - 1] << " and " << kLeftToRight[i] << " nearly touch";
+        }
+        game.SaveFrame("top-bar-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+    }
 }
 
 } // namespace

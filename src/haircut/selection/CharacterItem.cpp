@@ -32,9 +32,15 @@ void CharacterItem::OnClick() {
 }
 
 void SelfieHairOption::OnClick() {
-    white::pages->CutHair->SelfieChoseHair(CharacterType);
+    CutHair& haircut = *white::pages->CutHair;
+    if (CharacterType == ::CharacterType::Selfie)
+        haircut.SelfieWearOwnHair();
+    else
+        haircut.SelfieChoseHair(CharacterType);
 }
 
+// By what is worn rather than by the last choice: the first style is the selfie's own, and a later selfie
+// starts in the style that the last one chose.
 void SelfieHairOption::OnLateFrame() {
-    chosenMark->SetActive(white::pages->CutHair->selfieHairType == CharacterType);
+    chosenMark->SetActive(white::pages->CutHair->SelfieWearsHairOf(CharacterType));
 }

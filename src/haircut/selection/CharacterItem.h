@@ -21,7 +21,7 @@ class SelfieHairOption : public engine::Component {
 public:
     ::CharacterType CharacterType{};
     engine::Handle<engine::Image> Image;
-    /// Shown while this is the style that was chosen.
+    /// Shown while the selfie wears this style.
     engine::Handle<engine::SceneObject> chosenMark;
 
     void OnClick();
