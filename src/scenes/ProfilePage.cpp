@@ -12,8 +12,12 @@ constexpr float kCardWidth = 440;
 constexpr float kPortraitRim = 6;
 constexpr float kCaptionHeight = 56;
 constexpr float kLinkHeight = 46;
-/// The cards stand this far above and below the middle of the screen, where a picked picture is shown.
-constexpr float kFromMiddle = 44;
+/// A picked picture is shown in the middle of the screen, one world unit wide, at its own proportions, and
+/// the main camera sees the whole screen's height in world units. The cards stand clear of a portrait photo
+/// as tall as a phone's screen (16:9): this share of the screen's height above and below the middle.
+constexpr float kPreviewReach = 16.f / 9 / 2 / (2 * kMainCameraSize);
+/// Between the cards and such a picture.
+constexpr float kPreviewMargin = kSmall;
 /// In pixels.
 constexpr int kLargestPick = 512;
 
@@ -47,9 +51,9 @@ void AddPortrait(SceneObject& card, MyProfile& profile) {
 void AddIdentityCard(SceneObject& area, MyProfile& profile) {
     SceneObject& card = AddCard(area, "Identity");
     LayoutRect& rect = card.GetRect();
-    rect.anchorMin = anchor::kCenter;
+    rect.anchorMin = {0.5f, 0.5f + kPreviewReach};
     rect.anchorMax = anchor::kTop;
-    rect.SetOffsetMin({-kCardWidth / 2, kFromMiddle});
+    rect.SetOffsetMin({-kCardWidth / 2, kPreviewMargin});
     rect.SetOffsetMax({kCardWidth / 2, -kHeaderHeight});
     AddPortrait(card, profile);
 
@@ -69,8 +73,10 @@ void AddIdentityCard(SceneObject& area, MyProfile& profile) {
 
 void AddActions(MainScene& scene, SceneObject& area, MyProfile& profile) {
     SceneObject& card = AddStackedCard(area, "Actions", kCardWidth);
-    card.GetRect().pivot = anchor::kTop;
-    card.GetRect().anchoredPosition.y = -kFromMiddle;
+    LayoutRect& rect = card.GetRect();
+    rect.anchorMin.y = rect.anchorMax.y = 0.5f - kPreviewReach;
+    rect.pivot = anchor::kTop;
+    rect.anchoredPosition.y = -kPreviewMargin;
 
     Button& pick = AddButton(card, "ChangePicture", "Change picture", kPrimaryButton, "photo_camera");
     pick.onClick.Subscribe(profile, &MyProfile::StartPhotoSelection);

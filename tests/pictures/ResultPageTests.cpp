@@ -1,6 +1,8 @@
 #include "accounts/AccountManager.h"
 #include "engagement/GamePlayHandler.h"
+#include "engine/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "haircut/CountUp.h"
@@ -9,6 +11,9 @@
 #include "platform/log/MemoryLog.h"
 #include "support/game/Photographer.h"
 
+#include "scenes/Theme.h"
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +129,45 @@ TEST_F(ResultPage, TheDesignLimitRefusesAtFiveAndWarnsFromThree) {
                       " designs in My Design feed. Kindly delete some to allow more designs.");
     }
     EXPECT_FALSE(game.Log().Contains("shareWithAllPlayers"));
+}
+
+Rect Bounds(support::Game& game, std::string_view path) {
+    return ScreenRect(game.Find(path).GetRect());
+}
+
+TEST(ResultPageLayout, BothCardsAreOneWidthAndAChosenOneSitsRightAboveItsButtons) {
+    for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{1200, 1600}}) {
+        const std::string at = fmt::format("{}x{}", size.x, size.y);
+        support::Photographer game({.size = size});
+        game.Seat(CharacterType::WhiteFemale);
+        game.Finish();
+        const float unit = Screen::InterfaceScale();
+        const Rect pair = Bounds(game, "BeforeAndAfter/Card"), grid = Bounds(game, "FourSides/Card");
+        EXPECT_NEAR(pair.width, grid.width, 1) << at;
+        EXPECT_GT(pair.width, 300 * unit) << at;
+        EXPECT_GE(pair.y, grid.Max().y) << at << ": one above the other";
+        EXPECT_GE(grid.y, 0) << at;
+        EXPECT_LE(pair.Max().y, Bounds(game, "ChooseYourTemplate").y + 1) << at;
+        game.SaveFrame("result-choice-" + at);
+
+        for (const char* print : {"FourSides", "BeforeAndAfter"}) {
+            game.Tap(fmt::format("ResultPage/{}", print));
+            // As a logged-in upload ends: the upload controls go, and the outcome shows.
+            auto& page = *game.Pages().ChoosePhotoToUpload;
+            page.GoToUploading();
+            page.UploadComplete(true, "Upload successful.");
+            game.Step();
+            ASSERT_TRUE(game.IsShown("ResultPage/ResponseText")) << at;
+            const Rect card = Bounds(game, fmt::format("{}/Card", print));
+            const Rect actions = Bounds(game, "ShareHolder/Actions");
+            const float gap = card.y - actions.Max().y;
+            EXPECT_TRUE(gap >= 0 && gap < 2 * theme::kMedium * unit) << at << " " << print << ": " << gap;
+            EXPECT_LE(card.Max().y, Bounds(game, "ResultPage/Home").y + 1) << at << " " << print;
+            game.SaveFrame(fmt::format("result-uploaded-{}-{}", print, at));
+            page.GoToChoosePicture();
+            game.Step();
+        }
+    }
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "accounts/StoredKeys.h"
+#include "engine/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SceneView.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "pictures/stickers/SelectSticker.h"
 #include "platform/settings/StoredSettings.h"
 #include "support/game/Photographer.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -171,6 +176,74 @@ TEST_F(Stickers, TheBinPaysOneCoinEachAndEveryStickerStaysOnItsSide) {
     game.Leave();
     EXPECT_TRUE(SelectSticker::instance->AllTattoo.empty());
     EXPECT_FALSE(front) << "leaving takes every sticker away";
+}
+
+/// The part of the object's box that is drawn on the screen, after whatever clips it.
+Rect ShownPart(const SceneObject& object) {
+    for (const ViewItem& item : CollectScreenView())
+        if (&item.drawable->Owner() == &object)
+            return item.context.clip.ClippedTo(item.context.PixelBounds(object.GetRect().LocalRect()));
+    return {};
+}
+
+/// By more than rounding.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kRounding = 0.01f;
+    const Rect overlap = a.ClippedTo(b);
+    return overlap.width > kRounding && overlap.height > kRounding;
+}
+
+TEST(StickersOnTheScreen, StayUnderTheTopBarThroughZoomAndPanYetShowWholeInTheShots) {
+    for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{1200, 1600}}) {
+        const std::string at = fmt::format("{}x{}", size.x, size.y);
+        support::Photographer game({.size = size});
+        game.Seat(CharacterType::WhiteFemale);
+        SceneObject& crown = game.PlaceSticker(2, {0.5f, 0.85f});
+        crown.GetRect().localScale = {2.5f, 2.5f, 1};
+        const auto expectClear = [&](std::string_view when) {
+            game.Step();
+            const Rect shown = ShownPart(crown);
+            EXPECT_FALSE(shown.IsEmpty()) << at << " " << when;
+            bool reachesUp = false;
+            for (const char* control :
+                 {"TopBar/Back", "Stopwatch", "CoinForTatto", "Hand", "ZoomOut", "ZoomIn"}) {
+                const Rect bounds = ScreenRect(game.Find(control).GetRect());
+                reachesUp |= Overlap(ScreenRect(crown.GetRect()), bounds);
+                EXPECT_FALSE(Overlap(shown, bounds)) << at << " " << when << ": over " << control;
+            }
+            EXPECT_TRUE(reachesUp || when == "placed")
+                << at << " " << when << ": it should reach into the bar";
+            game.SaveFrame(fmt::format("stickers-under-the-bar-{}-{}", when, at));
+        };
+        expectClear("placed");
+
+        // The clipped top of the sticker is in the front's after-picture.
+        const Rect shown = ShownPart(crown);
+        const Vec3 hidden =
+            game.Pages().Camera->ScreenToWorldPoint({shown.Center().x, shown.Max().y + 12, 0});
+        game.Finish();
+        const Vec2i pixel{Vec2{game.Pages().PhotoCam->WorldToScreenPoint(hidden)}};
+        const Texture& before = *game.Haircut().BeforePhotoCamTex.at(SideType::Front);
+        const Texture& after = *game.Haircut().AfterPhotoCamTex.at(SideType::Front);
+        if (pixel.y < after.Height()) {
+            EXPECT_GT(
+                support::Distance(after.GetPixel32(pixel.x, pixel.y), before.GetPixel32(pixel.x, pixel.y)),
+                60)
+                << at;
+        } else {
+            EXPECT_NE(at, "1200x1600") << "on a 3:4 screen the picture reaches above the bar's controls";
+        }
+        game.Tap("ResultPage/BackToCutHairButtonHolder/Back");
+        game.Take("Sticker");
+
+        game.Hold("ZoomIn", 1);
+        expectClear("zoomed");
+        game.Tap("Hand");
+        const Vec2 screen = Screen::Size();
+        game.Drag(screen * Vec2{0.6f, 0.35f}, screen * Vec2{0.35f, 0.45f});
+        expectClear("panned");
+        EXPECT_TRUE(game.CanTap(game.Find("TopBar/Back")));
+    }
 }
 
 } // namespace

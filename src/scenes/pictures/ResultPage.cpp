@@ -4,6 +4,8 @@
 #include "scenes/pictures/Studio.h"
 #include "shell/NavigationButtons.h"
 
+#include <algorithm>
+
 namespace scenes {
 namespace {
 
@@ -12,21 +14,66 @@ using namespace theme;
 /// The card round a picture, which is deeper at the foot for its caption.
 constexpr Insets kMount{10, 42, 10, 10};
 
+/// Sizes the prints' slots just before the column lines them up. While both prints are offered they share
+/// the height in proportion to their pictures' heights, so that the two cards come out equally wide. Once one
+/// is chosen it takes no more height than its card needs, and the column centres what it holds, so no gap
+/// opens between the card and the buttons below it.
+class PrintSlots : public LayoutController {
+public:
+    struct Slot {
+        Handle<LayoutElement> element;
+        /// Of the picture, width over height.
+        float aspect;
+    };
+    std::vector<Slot> slots;
+
+    void LayoutBeforeChildren() override {
+        const auto shown = [](const Slot& slot) { return slot.element->Owner().IsActiveSelf(); };
+        const bool both = std::ranges::all_of(slots, shown);
+        for (const Slot& slot : slots) {
+            LayoutElement& element = *slot.element;
+            if (both) {
+                element.preferredHeight = kMount.bottom + kMount.top;
+                element.flexibleHeight = 1 / slot.aspect;
+            } else if (shown(slot)) {
+                const float needed = (GetRect().Size().x - kMount.left - kMount.right) / slot.aspect +
+                                     kMount.bottom + kMount.top;
+                element.preferredHeight = std::clamp(needed, 0.f, RoomFor(element.Owner()));
+                element.flexibleHeight = 0;
+            }
+        }
+    }
+
+private:
+    /// The column's height less the other shown children and the spacing.
+    float RoomFor(const SceneObject& slot) const {
+        const float spacing = Owner().Get<VerticalLayout>()->spacing;
+        float room = GetRect().Size().y + spacing;
+        for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
+            const SceneObject& child = Owner().Child(i);
+            if (child.IsActiveSelf() && child.FindRect())
+                room -= (&child == &slot ? 0 : child.FindRect()->Size().y) + spacing;
+        }
+        return room;
+    }
+};
+
 struct Choice {
     SceneObject& slot;
     Button& button;
     Image& picture;
 };
 
-/// A print that is as large as fits its `share` of the column's spare height.
-Choice AddChoice(SceneObject& column, bool isFourSides, float share) {
+/// A print that is as large as fits its slot.
+Choice AddChoice(SceneObject& column, bool isFourSides) {
     const std::string name = isFourSides ? "FourSides" : "BeforeAndAfter";
     SceneObject& slot = column.CreateRect(name + "Slot");
-    slot.Add<LayoutElement>().flexibleHeight = share;
+    const float aspect = isFourSides ? 1 : 2;
+    column.Get<PrintSlots>()->slots.push_back({slot.Add<LayoutElement>(), aspect});
     SceneObject& room = slot.CreateRect("Room");
     room.GetRect().Fill(kMount);
     SceneObject& shape = room.CreateRect("Shape");
-    shape.Add<AspectRatioFitter>().aspectRatio = isFourSides ? 1 : 2;
+    shape.Add<AspectRatioFitter>().aspectRatio = aspect;
 
     Button& button = AddBareButton(shape, name);
     button.GetRect().Fill({-kMount.left, -kMount.bottom, -kMount.right, -kMount.top});
@@ -112,16 +159,20 @@ void AddResultPage(MainScene& scene, const HaircutPage& parts) {
 
     SceneObject& column = root.CreateRect("Column");
     column.GetRect().Fill({kLarge, kMedium, kLarge, kHeaderHeight});
-    column.Add<VerticalLayout>().spacing = kMedium;
+    // Ahead of the layout, which it feeds.
+    column.Add<PrintSlots>();
+    auto& layout = column.Add<VerticalLayout>();
+    layout.spacing = kMedium;
+    layout.alignment = anchor::kCenter;
     page.ChooseYourTemplate =
         AddParagraph(column, "ChooseYourTemplate", "Tap the picture you like best", kHeading.In(kCream))
             .Owner();
 
-    const Choice beforeAndAfter = AddChoice(column, false, 2);
+    const Choice beforeAndAfter = AddChoice(column, false);
     page.BeforeAndAfter = beforeAndAfter.slot;
     page.BeforeAndAfterButton = beforeAndAfter.button;
     page.BeforeAndAfterImage = beforeAndAfter.picture;
-    const Choice fourSides = AddChoice(column, true, 3.4f);
+    const Choice fourSides = AddChoice(column, true);
     page.FourSides = fourSides.slot;
     page.FourSidesButton = fourSides.button;
     page.FourSidesImage = fourSides.picture;

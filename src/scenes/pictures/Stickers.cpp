@@ -1,4 +1,5 @@
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Canvas.h"
 #include "haircut/tools/ToolCursor.h"
 #include "pictures/stickers/SelectSticker.h"
 #include "pictures/stickers/StickerSystem.h"
@@ -22,6 +23,63 @@ constexpr float kBinSize = 76;
 constexpr float kStickerSize = 230;
 /// Only a sticker's very middle counts for the bin, so a large one can be worn beside it.
 constexpr float kStickerCore = 12;
+
+/// The lowest edge of what the object and those below it show, in screen pixels.
+float LowestEdge(const SceneObject& object, float lowest) {
+    if (!object.IsActiveSelf())
+        return lowest;
+    if (const LayoutRect* rect = object.FindRect(); rect && object.Get<Drawable>())
+        lowest = std::min(lowest, ScreenRect(*rect).y);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        lowest = LowestEdge(object.Child(i), lowest);
+    return lowest;
+}
+
+/// Keeps placed stickers under the top bar on the screen, so that none lies over one of its controls, while
+/// the photo camera sees them whole. Its rectangle is the page below the bar's lowest control, told in its
+/// parent's units, and its one child, which holds the stickers, lies exactly over that parent: moving the
+/// window moves no sticker. The window opens fully while the bar's controls are away, as they are for every
+/// shot.
+class UnderTheTopBar : public LayoutController {
+public:
+    Handle<LayoutRect> page;
+    Handle<SceneObject> bar, controls;
+    Handle<LayoutRect> holder;
+
+    void LayoutBeforeChildren() override {
+        const bool clipped = controls->IsActive();
+        Owner().Get<ClipRect>()->SetEnabled(clipped);
+        const LayoutRect& parent = *Owner().Parent()->FindRect();
+        const Rect window = clipped ? WindowInParent(parent) : parent.LocalRect();
+        LayoutRect& rect = GetRect();
+        rect.SetSize(window.Size());
+        rect.SetLocalPosition({window.Center(), 0});
+        holder->SetSize(parent.Size());
+        holder->SetLocalPosition({parent.LocalRect().Center() - window.Center(), 0});
+    }
+
+private:
+    Rect WindowInParent(const LayoutRect& parent) const {
+        const Rect screen = ScreenRect(*page);
+        const Vec2 top{screen.Max().x, LowestEdge(*bar, screen.Max().y)};
+        return Rect::Between(ScreenToLocalPoint(parent, screen.Min()), ScreenToLocalPoint(parent, top));
+    }
+};
+
+/// The parent of placed stickers.
+SceneObject& AddStickerWindow(const HaircutPage& page) {
+    SceneObject& window = page.onCustomer.CreateRect("StickerWindow");
+    window.Add<ClipRect>();
+    SceneObject& holder = window.CreateRect("PlacedStickers");
+    for (LayoutRect* rect : {&window.GetRect(), &holder.GetRect()})
+        rect->anchorMin = rect->anchorMax = anchor::kCenter;
+    auto& keeper = window.Add<UnderTheTopBar>();
+    keeper.page = page.page.GetRect();
+    keeper.bar = page.controller.TopBar;
+    keeper.controls = page.controller.TopBarItems;
+    keeper.holder = holder.GetRect();
+    return holder;
+}
 
 BoxCollider2D& AddBox(SceneObject& object, float side) {
     auto& box = object.Add<BoxCollider2D>();
@@ -84,7 +142,7 @@ void AddStickers(MainScene& scene, const HaircutPage& page) {
     page.controller.TattooTutorial = AddTutorial(shelf);
 
     auto& list = scene.AddController<SelectSticker>("SelectSticker");
-    list.StickerHolderParent = page.onCustomer.CreateRect("PlacedStickers");
+    list.StickerHolderParent = AddStickerWindow(page);
     list.StickerHolder = StickerTemplate(AddBin(page));
 
     ScrollView& scroll = AddScrollView(shelf, "StickerScroll", ScrollView::Direction::Horizontal);
