@@ -73,6 +73,15 @@ void Scale(const SceneObject& layer, Vec2 scale) {
     layer.GetTransform().localScale = Vec3(scale, 1);
 }
 
+/// Gives a side the hair of `style`: its pictures and where they sit, nothing of the face.
+void WearHair(SideInfo& side, const SideInfo& style) {
+    side.HairPath = style.HairPath;
+    side.HairFallsPath = style.HairFallsPath;
+    side.HairOffset = style.HairOffset;
+    side.HairRotation = style.HairRotation;
+    side.HairScale = style.HairScale;
+}
+
 } // namespace
 
 void CutHair::EnterTakeSelfie() {
@@ -202,15 +211,8 @@ void CutHair::SelfieChoseHair(CharacterType type) {
     if (type != CharacterType::Selfie && selfieOwnStyle.empty())
         for (const SideType side : kSides)
             selfieOwnStyle[side] = selfie.Side(side);
-    for (const SideType side : kSides) {
-        const SideInfo& style = Character(type).Side(side);
-        SideInfo& own = selfie.Side(side);
-        own.HairPath = style.HairPath;
-        own.HairFallsPath = style.HairFallsPath;
-        own.HairOffset = style.HairOffset;
-        own.HairRotation = style.HairRotation;
-        own.HairScale = style.HairScale;
-    }
+    for (const SideType side : kSides)
+        WearHair(selfie.Side(side), Character(type).Side(side));
 
     // The selfie's own hair keeps the size that it was pinched to, so its scalp must as well.
     Transform& detector = HairFallsPolygon->GetTransform();
@@ -224,14 +226,8 @@ void CutHair::SelfieChoseHair(CharacterType type) {
 
 void CutHair::SelfieWearOwnHair() {
     CharacterInfo& selfie = Character(CharacterType::Selfie);
-    for (const auto& [side, own] : selfieOwnStyle) {
-        SideInfo& worn = selfie.Side(side);
-        worn.HairPath = own.HairPath;
-        worn.HairFallsPath = own.HairFallsPath;
-        worn.HairOffset = own.HairOffset;
-        worn.HairRotation = own.HairRotation;
-        worn.HairScale = own.HairScale;
-    }
+    for (const auto& [side, own] : selfieOwnStyle)
+        WearHair(selfie.Side(side), own);
     SelfieChoseHair(CharacterType::Selfie);
 }
 
