@@ -24,16 +24,49 @@ double ThreadMilliseconds() {
     return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
-/// A picture of that many megabytes sent to, or fetched from, a server on this device. What matters to a
-/// frame is the longest time that one call on the game's thread takes, not the time of the whole exchange.
-void HttpFrameCost(benchmark::State& state, bool upload) {
+enum class Exchange {
+    /// A picture of that many megabytes sent to a server on this device.
+    Upload,
+    /// The same fetched from it.
+    Download,
+    /// A small form such as a like or a log-in, to a server that keeps its connections open for more.
+    Form,
+};
+
+/// What matters to a frame is the longest time that one call on the game's thread takes, not the time of
+/// the whole exchange.
+void HttpFrameCost(benchmark::State& state, Exchange exchange) {
     const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
     support::ScriptedServer server;
     platform::CurlHttp http;
     server.TrustIn(http);
     server.On("/upload", support::Reply::Ok("fine"));
     server.On("/picture", support::Reply::Ok(std::string(size, 'p')));
+    server.On("/form", support::Reply::Ok("12").KeptOpen());
     const platform::Bytes picture(size, 7);
+
+    auto makeRequest = [&] {
+        switch (exchange) {
+        case Exchange::Upload: {
+            platform::HttpRequest request{.url = server.Url("/upload"), .method = platform::HttpMethod::Post};
+            request.AddField("id", "7");
+            request.AddFile("file", picture, "design.png", "image/png");
+            return request;
+        }
+        case Exchange::Download:
+            return platform::HttpRequest{.url = server.Url("/picture")};
+        case Exchange::Form:
+            break;
+        }
+        platform::HttpRequest request{.url = server.Url("/form"), .method = platform::HttpMethod::Post};
+        request.AddField("username", "ann");
+        request.AddField("password", std::string(128, 'F'));
+        return request;
+    };
+    // A connection that the server keeps open is there before the first measured request.
+    if (exchange == Exchange::Form)
+        http.Send(makeRequest(), {});
+    support::FinishRequests(http);
 
     double longestSend = 0;
     double longestPoll = 0;
@@ -41,13 +74,7 @@ void HttpFrameCost(benchmark::State& state, bool upload) {
     double longestOtherPollWork = 0;
     std::int64_t polls = 0;
     for (auto _ : state) {
-        platform::HttpRequest request{.url = server.Url(upload ? "/upload" : "/picture")};
-        if (upload) {
-            request.method = platform::HttpMethod::Post;
-            request.AddField("id", "7");
-            request.AddFile("file", picture, "design.png", "image/png");
-        }
-
+        platform::HttpRequest request = makeRequest();
         bool done = false;
         const Clock::time_point sending = Clock::now();
         http.Send(std::move(request), [&](const platform::HttpResult& result) {
@@ -77,10 +104,18 @@ void HttpFrameCost(benchmark::State& state, bool upload) {
     state.counters["longest_other_poll_cpu_ms"] = longestOtherPollWork;
     state.counters["polls"] =
         benchmark::Counter(static_cast<double>(polls), benchmark::Counter::kAvgIterations);
+    state.counters["connections"] = static_cast<double>(server.Connections());
 }
 
-BENCHMARK_CAPTURE(HttpFrameCost, Upload, true)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(HttpFrameCost, Download, false)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(HttpFrameCost, Upload, Exchange::Upload)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(HttpFrameCost, Download, Exchange::Download)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(HttpFrameCost, Form, Exchange::Form)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The deep copy that the cast makes each time it hands out its records.
 void CloneTheCast(benchmark::State& state) {

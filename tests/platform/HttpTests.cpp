@@ -159,6 +159,26 @@ TEST_F(HttpTest, UnsafeRequestsFailWithoutReachingAnyServer) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(HttpTest, OnlyARequestThatIsSafeToRepeatReusesAConnection) {
+    server.On("/kept", Reply::Ok("fine").KeptOpen());
+    // The server reads the request whole and closes the connection without a word.
+    server.On("/lost", Reply::HangUp());
+    for (const HttpMethod method : {HttpMethod::Post, HttpMethod::Put}) {
+        // Leaves a connection open that a reused one would find closed, which curl would take as a reason
+        // to send the request again.
+        EXPECT_TRUE(Fetch(http, {.url = server.Url("/kept")}).IsSuccess());
+        HttpRequest request{.url = server.Url("/lost"), .method = method};
+        request.AddField("coins", "5");
+        EXPECT_EQ(Fetch(http, request).outcome, HttpOutcome::Error);
+    }
+    EXPECT_EQ(server.Requests("/lost").size(), 2u);
+    EXPECT_EQ(server.Connections(), 3u);
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Fetch(http, {.url = server.Url("/kept")}).IsSuccess());
+    EXPECT_EQ(server.Connections(), 3u);
+}
+
 TEST_F(HttpTest, TheTwoTimeOutsAreToldApart) {
     http.limits.processingTime = 20ms;
     EXPECT_EQ(AnsweredWith(Reply::Ok("late").Held(5)).outcome, HttpOutcome::ProcessingTimedOut);

@@ -115,7 +115,7 @@ public:
         Change([&] { stopping = true; });
         ::shutdown(listener, SHUT_RDWR);
         acceptor.join();
-        for (Connection& connection : connections)
+        for (Connection& connection : open)
             Close(connection);
         ::close(listener);
     }
@@ -139,6 +139,7 @@ public:
     /// How many of `requests` may have their held bytes.
     std::size_t released = 0;
     bool stalling = false;
+    std::size_t connections = 0;
 
 private:
     struct Connection {
@@ -167,7 +168,7 @@ private:
             if (socket < 0)
                 return;
             ForgetServedConnections();
-            Connection& connection = connections.emplace_back();
+            Connection& connection = open.emplace_back();
             connection.socket = socket;
             connection.thread = std::thread([this, &connection] {
                 Serve(connection.socket);
@@ -178,7 +179,7 @@ private:
     }
 
     void ForgetServedConnections() {
-        connections.remove_if([](Connection& connection) {
+        open.remove_if([](Connection& connection) {
             if (!connection.served)
                 return false;
             Close(connection);
@@ -191,9 +192,17 @@ private:
         SSL_set_fd(tls.get(), socket);
         if (!WaitUntil([&] { return !stalling; }) || SSL_accept(tls.get()) != 1)
             return;
-        const std::optional<WireRequest> request = ReadRequest(tls.get());
+        Change([&] { ++connections; });
+        while (ServeOne(tls.get())) {
+        }
+        SSL_shutdown(tls.get());
+    }
+
+    /// True when the connection stays open for another request.
+    bool ServeOne(SSL* tls) {
+        const std::optional<WireRequest> request = ReadRequest(tls);
         if (!request)
-            return;
+            return false;
 
         Reply reply;
         std::size_t arrival = 0;
@@ -204,10 +213,10 @@ private:
         });
         const std::string_view prompt =
             std::string_view(reply.bytes).substr(0, reply.heldFrom.value_or(std::string::npos));
-        Write(tls.get(), prompt);
+        Write(tls, prompt);
         if (reply.heldFrom && WaitUntil([&] { return released > arrival; }))
-            Write(tls.get(), reply.bytes.substr(prompt.size()));
-        SSL_shutdown(tls.get());
+            Write(tls, reply.bytes.substr(prompt.size()));
+        return reply.keepOpen;
     }
 
     Reply Answer(const WireRequest& request) {
@@ -235,7 +244,7 @@ private:
     std::condition_variable changed;
     bool stopping = false;
     /// The acceptor's, until it has been joined.
-    std::list<Connection> connections;
+    std::list<Connection> open;
     std::thread acceptor;
 };
 
@@ -262,6 +271,16 @@ void ScriptedServer::TrustIn(platform::Http& http) const {
     http.TrustOrigin(Url(), running->options.requireClientCertificate
                                 ? platform::OriginTrust{certificate, certificate, key}
                                 : platform::OriginTrust{certificate});
+}
+
+Reply Reply::KeptOpen() const {
+    constexpr std::string_view kClose = "Connection: close\r\n";
+    Reply kept = *this;
+    if (const std::size_t at = kept.bytes.find(kClose);
+        at != std::string::npos && at < kept.bytes.find("\r\n\r\n"))
+        kept.bytes.erase(at, kClose.size());
+    kept.keepOpen = true;
+    return kept;
 }
 
 void ScriptedServer::On(std::string_view pathEnd, Reply reply) {
@@ -291,6 +310,11 @@ std::vector<WireRequest> ScriptedServer::Requests(std::string_view pathEnd) cons
     std::ranges::copy_if(running->requests, std::back_inserter(matching),
                          [&](const WireRequest& request) { return request.Path().ends_with(pathEnd); });
     return matching;
+}
+
+std::size_t ScriptedServer::Connections() const {
+    const std::lock_guard lock(running->mutex);
+    return running->connections;
 }
 
 void PollUntil(platform::Http& http, const std::function<bool()>& done) {

@@ -8,11 +8,14 @@
 
 namespace support {
 
-/// The bytes that the scripted server answers with, after which it closes the connection.
+/// The bytes that the scripted server answers with, after which it closes the connection unless the reply
+/// is kept open.
 struct Reply {
     std::string bytes;
     /// The bytes from this position on wait for `ScriptedServer::Release`.
     std::optional<std::size_t> heldFrom;
+    /// The connection waits for the client's next request.
+    bool keepOpen = false;
 
     static Reply Ok(std::string_view body) { return Status(200, "OK", body); }
     static Reply Status(int code, std::string_view message, std::string_view body = "",
@@ -27,6 +30,9 @@ struct Reply {
     /// The same reply, as slow as the test likes: to abort it, to order two replies, or, with a short
     /// `CurlHttp::limits.processingTime`, for the outcome `ProcessingTimedOut`.
     Reply Held(std::size_t from = 0) const { return {bytes, from}; }
+    /// The same reply without "Connection: close", after which the client may send another request on the
+    /// same connection.
+    Reply KeptOpen() const;
 };
 
 /// An HTTPS server on a free loopback port that records what arrives and answers as it is told.
@@ -73,6 +79,8 @@ public:
 
     /// The whole requests so far, in the order of their arrival. Each is here before it is answered.
     std::vector<WireRequest> Requests(std::string_view pathEnd = "") const;
+    /// How many connections have completed their handshake so far.
+    std::size_t Connections() const;
 
 private:
     class Running;

@@ -44,6 +44,10 @@ std::string_view AfterFirstWord(std::string_view text) {
     return Trim(text.substr(std::min(text.find(' '), text.size())));
 }
 
+bool IsSafeToRepeat(HttpMethod method) {
+    return method == HttpMethod::Get;
+}
+
 bool HasContent(const HttpRequest& request) {
     return request.body || !request.fields.empty() || !request.parts.empty();
 }
@@ -94,6 +98,11 @@ void CurlTransfer::SetConnection(const HttpRequest& request, const Route& route)
     Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count()));
     Set(CURLOPT_NOSIGNAL, 1L);
+    // When a reused connection closes before a word of the reply, curl sends the request again on a new
+    // one. For a read that is harmless, but the server may already have acted on a sign-up, an upload, a
+    // like or a coin sync. Those go out on a connection of their own, on which nothing is ever repeated.
+    if (!IsSafeToRepeat(request.method))
+        Set(CURLOPT_FRESH_CONNECT, 1L);
     Set(CURLOPT_BUFFERSIZE, kReadBuffer);
     // Otherwise ending a request waits for its name lookup, however long that takes.
     Set(CURLOPT_QUICK_EXIT, 1L);

@@ -21,8 +21,9 @@ struct OriginTrust {
 };
 
 /// HTTPS requests that never hold up a frame. Certificates and host names are always verified, a redirect
-/// never leaves HTTPS, and every request ends: time-outs and the size of a reply are bounded.
-/// Main thread only.
+/// never leaves HTTPS, and every request ends: time-outs and the size of a reply are bounded. Only a GET is
+/// ever sent twice, when the connection that it was sent on turns out to have closed; any other request
+/// reaches the server at most once. Main thread only.
 class Http : public Service {
 public:
     using Completion = std::function<void(const HttpResult&)>;
