@@ -149,13 +149,16 @@ void Competition::AccountArrived(const HttpResult& result, const GotAccount& got
         return;
     }
     std::optional<AccountInfo>& account = white::pages->AccountManager->AccountInfo;
-    const bool heldBefore = account.has_value();
+    // A change of player drops the held record, so that nothing of one player reaches the next; for the
+    // count, a record that was held earlier in this run was held all the same.
+    const bool heldBefore = account.has_value() || anAccountWasHeld;
     try {
         account = AccountInfo::Make(result.response->body);
     } catch (const accounts::RecordError&) {
         StartRoutine(GetAccountInfo(gotAccount, kAccountRetryDelay, triesRemaining - 1));
     }
-    if (heldBefore) {
+    anAccountWasHeld = anAccountWasHeld || account.has_value();
+    if (heldBefore && account) {
         account->loginCount += account->loginCount < std::numeric_limits<int>::max();
         account->UploadChanges({});
     }

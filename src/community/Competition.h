@@ -135,4 +135,6 @@ private:
     RequestList hTTPRequests;
     /// Aborted only by leaving the screen.
     RequestList visitRequests;
+    /// Whether an account record has been held at any time in this run, whoever it belonged to.
+    bool anAccountWasHeld = false;
 };

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountManager.h"
 #include "accounts/PHPPaths.h"
+#include "accounts/Records.h"
 #include "accounts/screens/MyProfile.h"
 #include "community/CompetitionNavItem.h"
 #include "community/TopUserItem.h"
@@ -59,6 +60,39 @@ TEST_F(Browsing, ShowsTheFirstFiveAndReusesItsCardsOnTheNextVisit) {
     WaitForCards(5);
     EXPECT_THAT(Cards(), testing::UnorderedElementsAreArray(firstCards));
     EXPECT_EQ(Sent(PHPPaths::setAccountInfo, "loginCount"), "4");
+}
+
+TEST_F(Browsing, AVisitAfterAChangeOfPlayerCountsForTheNewPlayerAlone) {
+    server.On(PHPPaths::getAccountInfo, Account(",12,40"));
+    Open();
+    WaitUntilLoaded();
+    game.Tap("CommunityPage/Back");
+    AccountManager& manager = *game.Pages().AccountManager;
+    manager.ForgetLogin();
+    EXPECT_FALSE(manager.AccountInfo);
+
+    server.On("/checklogin.php", Reply::Ok("8"));
+    manager.Login("bob", "secret-2", true, {});
+    game.WaitUntil([&] { return manager.isLoggedIn; });
+    server.On(PHPPaths::getAccountInfo, Reply::Ok(Record({{"id", "8"},
+                                                          {"username", "bob"},
+                                                          {"password", ""},
+                                                          {"nickname", "Bob"},
+                                                          {"email", ""},
+                                                          {"geoInfo", ""},
+                                                          {"profilePhotoPath", ""},
+                                                          {"designURLs", ""},
+                                                          {"custominfo", ""},
+                                                          {"coins", "0"},
+                                                          {"likedUserDesignIDs", ""},
+                                                          {"totalLikeCount", "0"},
+                                                          {"loginCount", "1"}})));
+    Open();
+    WaitUntilLoaded();
+    ASSERT_EQ(Asked(PHPPaths::setAccountInfo), 1u);
+    for (const auto& [field, value] :
+         {std::pair{"id", "8"}, {"username", "bob"}, {"likedUserDesignIDs", ""}, {"loginCount", "2"}})
+        EXPECT_EQ(Sent(PHPPaths::setAccountInfo, field), value) << field;
 }
 
 TEST(TopUsers, RowsThatCannotBeReadAreSkipped) {
