@@ -37,10 +37,9 @@ std::string TrimvaleClient::BaseUrl() {
 }
 
 const std::string& TrimvaleClient::FixedBaseUrl() {
-    TrimvaleClient& client = instance();
-    if (!client.fixedBaseUrl)
-        client.fixedBaseUrl = client.FinalBaseURL();
-    return *client.fixedBaseUrl;
+    if (!fixedBaseUrl)
+        fixedBaseUrl = instance().FinalBaseURL();
+    return *fixedBaseUrl;
 }
 
 Uri TrimvaleClient::DesignEndpoint() {

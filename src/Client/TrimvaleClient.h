@@ -39,10 +39,14 @@ public:
     std::string FinalBaseURL() const;
     static std::string BaseUrl();
 
-    /// The three roots are fixed by the first use of the client: a later `CurrentPath` does not move them.
+    /// The three roots are the class's, fixed by its first use from the instance of the time: neither a later
+    /// `CurrentPath`, nor another instance, nor a new one after a scene load moves them.
     static Uri DesignEndpoint();
     static Uri AccountEndpoint();
     static Uri TrackingEndpoint();
+    /// Lets the next use fix the roots afresh. The game never calls it: it is for a test, which starts a
+    /// run of its own, against a server of its own, in a process that may have run others.
+    static void ForgetEndpointRoots() { fixedBaseUrl.reset(); }
 
     static Promise<Dto::AuthToken> Authenticate(const Dto::AuthenticateRequest& input);
     static Promise<Dto::AuthToken> Register(const Dto::RegisterRequest& input);
@@ -64,7 +68,7 @@ protected:
 private:
     static const std::string& FixedBaseUrl();
 
-    std::optional<std::string> fixedBaseUrl;
+    static inline std::optional<std::string> fixedBaseUrl;
 };
 
 } // namespace Trimvale::Client

@@ -37,6 +37,7 @@ struct RecordingPage : platform::HostPage {
 class RestClientTest : public testing::Test {
 protected:
     RestClientTest() {
+        TrimvaleClient::ForgetEndpointRoots();
         platform::Get<platform::Config>().trimvaleHost = server.Host();
         server.TrustIn(http);
         server.On("", Reply::Ok("{}"));
@@ -121,16 +122,31 @@ TEST_F(RestClientTest, EveryOperationReachesTheServerAsItShould) {
     EXPECT_THAT(announced, ElementsAre(std::pair(200, true), std::pair(200, true)));
 }
 
-TEST_F(RestClientTest, TheHostIsFixedByTheFirstUseAndBadAddressesThrow) {
+TEST_F(RestClientTest, TheRootsAreTheClasssFixedByItsFirstUse) {
     TrimvaleClient::instance().CurrentPath = BasePaths::Local;
     EXPECT_EQ(TrimvaleClient::BaseUrl(), "https://localhost:5001");
     TrimvaleClient::instance().CurrentPath = BasePaths::Trimvale;
+    EXPECT_EQ(TrimvaleClient::BaseUrl(), "https://" + server.Host()) << "the instance's own, as it is now";
     EXPECT_EQ(TrimvaleClient::TrackingEndpoint().ToString(), "https://localhost:5001/api/tracking");
-    EXPECT_THROW(TrimvaleClient::GetDesign(".."), std::invalid_argument);
 
-    engine::Scenes::CreateRoot("Unconfigured").Add<TrimvaleClient>().CurrentPath = BasePaths::Halvorn;
+    // Another client, and then a new one where a scene load has taken the old ones away.
+    engine::Scenes::CreateRoot("Another").Add<TrimvaleClient>().CurrentPath = BasePaths::Halvorn;
+    EXPECT_EQ(TrimvaleClient::instance().FinalBaseURL(), "https://");
+    EXPECT_EQ(TrimvaleClient::AccountEndpoint().ToString(), "https://localhost:5001/api/account");
+    engine::Scenes::Register("Empty", [] {});
+    engine::Scenes::Load(engine::Scenes::Count() - 1);
+    harness.Step();
+    EXPECT_EQ(TrimvaleClient::instance().FinalBaseURL(), "https://" + server.Host());
+    EXPECT_EQ(TrimvaleClient::DesignEndpoint().ToString(), "https://localhost:5001/api/design");
+}
+
+TEST_F(RestClientTest, AnUnconfiguredHostOrABadAddressSendsNothing) {
+    EXPECT_THROW(TrimvaleClient::GetDesign(".."), std::invalid_argument);
+    TrimvaleClient::ForgetEndpointRoots();
+    TrimvaleClient::instance().CurrentPath = BasePaths::Halvorn;
     EXPECT_THROW(TrimvaleClient::Authenticate({"ann", "pw"}), std::invalid_argument);
     EXPECT_FALSE(http.IsBusy());
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(RestClientTest, AnEmptyTokenFallsBackOnTheCachedAccountAndCannotAddAHeader) {
