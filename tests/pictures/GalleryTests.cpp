@@ -202,7 +202,7 @@ TEST_F(Gallery, AlbumCopiesGoToTheirOwnFolderAndNeverReplaceAPicture) {
     EXPECT_EQ(support::FileNames(game.AlbumFolder()).size(), 3u);
 }
 
-TEST_F(Gallery, TheShareSheetShowsThePictureAndItsWordsAndOpensOrCopiesTheFile) {
+TEST_F(Gallery, TheShareSheetShowsThePictureAndItsWordsAndOpensOrCopiesTheFileOrSaysItCannot) {
     Write("BA_20250317142530.jpg", Jpg(1024, 512));
     const fs::path file = game.DesignsFolder() / "BA_20250317142530.jpg";
     game.OpenGallery();
@@ -216,10 +216,18 @@ TEST_F(Gallery, TheShareSheetShowsThePictureAndItsWordsAndOpensOrCopiesTheFile) 
     game.SaveFrame("share-sheet");
 
     game.Tap("ShareSheet/OpenFile");
-    const auto& opened =
-        dynamic_cast<platform::RecordingUrlOpener&>(platform::Get<platform::UrlOpener>()).opened;
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "file://" + file.string());
+    auto& desktop = dynamic_cast<platform::RecordingUrlOpener&>(platform::Get<platform::UrlOpener>());
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened[0], "file://" + file.string());
+    EXPECT_FALSE(game.IsShown("ToastHolder"));
+    desktop.refuseAll = true;
+    game.Tap("ShareSheet/OpenFile");
+    game.Step();
+    game.SaveFrame("share-sheet-cannot-open");
+    EXPECT_EQ(desktop.opened.size(), 2u);
+    EXPECT_TRUE(game.IsShown("ShareSheet"));
+    EXPECT_EQ(game.TextOf("ToastHolder/Title"), "Sorry");
+    EXPECT_EQ(game.TextOf("ToastHolder/Text"), "No program could open the picture.");
     game.Tap("ShareSheet/CopyPath");
     EXPECT_EQ(Input::Clipboard(), file.string());
     game.Tap("ShareSheet/Back");

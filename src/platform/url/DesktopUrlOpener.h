@@ -4,6 +4,7 @@
 
 namespace platform {
 
+/// Opens an address with the program the desktop chose for it: for a file, the one for its type.
 class DesktopUrlOpener : public UrlOpener {
 public:
     bool Open(const std::string& url) override;

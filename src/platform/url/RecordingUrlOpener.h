@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/log/Log.h"
 #include "platform/url/UrlOpener.h"
 
 #include <vector>
@@ -10,10 +11,16 @@ namespace platform {
 class RecordingUrlOpener : public UrlOpener {
 public:
     std::vector<std::string> opened;
+    /// As a desktop with no program for any address.
+    bool refuseAll = false;
 
     bool Open(const std::string& url) override {
         opened.push_back(url);
-        return !url.empty();
+        if (url.empty() || refuseAll) {
+            LogWarning("Nothing takes the address \"{}\"", url);
+            return false;
+        }
+        return true;
     }
 };
 
