@@ -1,8 +1,12 @@
 #include "localbackend/HttpsServer.h"
 
 #include "localbackend/Pem.h"
+#include "localbackend/TlsGate.h"
 
 #include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace localbackend {
 namespace {
@@ -61,45 +65,113 @@ void Send(Reply reply, httplib::Response& response) {
     response.body = std::move(reply.body);
 }
 
+using TlsContext = accounts::Owned<SSL_CTX, SSL_CTX_free>;
+
+TlsContext MakeTlsContext(const Identity& identity) {
+    TlsContext tls(SSL_CTX_new(TLS_server_method()));
+    accounts::Require(tls && RequireOwnCertificate(*tls, identity), "The server's TLS could not be set up.");
+    return tls;
+}
+
+std::chrono::milliseconds Duration(time_t seconds, time_t microseconds) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::seconds(seconds) +
+                                                                 std::chrono::microseconds(microseconds));
+}
+
+/// An admitted connection as the library reads and writes it.
+class ConnectionStream final : public httplib::Stream {
+public:
+    explicit ConnectionStream(TlsConnection& connection) : connection(connection) {}
+
+    bool is_readable() const override { return connection.AwaitReadable(); }
+    bool is_writable() const override { return connection.AwaitWritable(); }
+    ssize_t read(char* data, size_t size) override { return connection.Read(data, size); }
+    ssize_t write(const char* data, size_t size) override { return connection.Write(data, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        Describe(::getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        Describe(::getsockname, ip, port);
+    }
+    socket_t socket() const override { return connection.Socket(); }
+
+private:
+    void Describe(auto name, std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        char text[INET_ADDRSTRLEN] = "";
+        if (name(connection.Socket(), reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+            ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text)) {
+            ip = text;
+            port = ntohs(address.sin_port);
+        }
+    }
+
+    TlsConnection& connection;
+};
+
+/// The library's parsing, routing and replies, with the connections left to the gate.
+class Router final : public httplib::Server {
+public:
+    Router(std::size_t largestBody, const HttpsServer::Handler& handler) {
+        Get(".*", [=](const httplib::Request& from, httplib::Response& response) {
+            Send(handler({Request::Method::Get, from.path}), response);
+        });
+        Post(".*", [=](const httplib::Request& from, httplib::Response& response,
+                       const httplib::ContentReader& read) {
+            Request request{Request::Method::Post, from.path};
+            Send(ReadForm(from, read, largestBody, request)
+                     ? handler(request)
+                     : Reply::To({Status::BadRequest, "The form is malformed or too large."}),
+                 response);
+        });
+    }
+
+    /// One request to a connection: the worker is then free for the next, and the client is not waited for.
+    void Serve(TlsConnection& connection) {
+        ConnectionStream stream(connection);
+        bool closedByClient = false;
+        process_request(stream, true, closedByClient,
+                        [&](httplib::Request& request) { request.ssl = &connection.Session(); });
+    }
+
+    /// The library's own time-outs, for each read and write while a request is served.
+    TlsConnection::Waits Waits() const {
+        return {.read = Duration(read_timeout_sec_, read_timeout_usec_),
+                .write = Duration(write_timeout_sec_, write_timeout_usec_)};
+    }
+};
+
 } // namespace
 
+class HttpsServer::Running {
+public:
+    Running(const Identity& identity, std::size_t largestBody, const Handler& handler,
+            const Admission& admission)
+        : context(MakeTlsContext(identity)), router(largestBody, handler),
+          gate(kAddress, *context,
+               {.workers = kWorkers,
+                .admissionTime = admission.deadline,
+                .mostWaiting = admission.mostWaiting,
+                .waits = router.Waits()},
+               [this](TlsConnection& connection) { router.Serve(connection); }) {}
+
+    int Port() const { return gate.Port(); }
+
+private:
+    const TlsContext context;
+    Router router;
+    /// Last, so that it stops before what it serves with goes.
+    TlsGate gate;
+};
+
 HttpsServer::HttpsServer(const Identity& identity, std::size_t largestBody, Handler handler)
-    : server(std::make_unique<httplib::SSLServer>(
-          [&](SSL_CTX& tls) { return RequireOwnCertificate(tls, identity); })) {
-    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    // An idle connection would hold a worker, and hold up quitting until it timed out.
-    server->set_keep_alive_max_count(1);
-    server->set_tcp_nodelay(true);
-    // The default options let other programs listen on the same port.
-    server->set_socket_options([](socket_t) {});
+    : HttpsServer(identity, largestBody, std::move(handler), Admission{}) {}
 
-    server->Get(".*", [=](const httplib::Request& from, httplib::Response& response) {
-        Send(handler({Request::Method::Get, from.path}), response);
-    });
-    server->Post(".*", [=](const httplib::Request& from, httplib::Response& response,
-                           const httplib::ContentReader& read) {
-        Request request{Request::Method::Post, from.path};
-        Send(ReadForm(from, read, largestBody, request)
-                 ? handler(request)
-                 : Reply::To({Status::BadRequest, "The form is malformed or too large."}),
-             response);
-    });
-    Listen();
-}
+HttpsServer::HttpsServer(const Identity& identity, std::size_t largestBody, Handler handler,
+                         const Admission& admission)
+    : running(std::make_unique<Running>(identity, largestBody, handler, admission)), port(running->Port()) {}
 
-void HttpsServer::Listen() {
-    port = server->is_valid() ? server->bind_to_any_port(kAddress) : -1;
-    accounts::Require(port > 0, "No port could be opened.");
-    listener = std::async(std::launch::async, [this] { server->listen_after_bind(); });
-    // A stop that came before the listener runs would be lost, and the destructor would wait for ever.
-    while (!server->is_running() &&
-           listener.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
-    }
-}
-
-HttpsServer::~HttpsServer() {
-    server->stop();
-    listener.wait();
-}
+HttpsServer::~HttpsServer() = default;
 
 } // namespace localbackend
