@@ -32,11 +32,12 @@ BrowserFixture::BrowserFixture()
     manager.username = "ann";
 }
 
-support::Reply BrowserFixture::Account(const std::string& likedIds) {
-    return Reply::Ok(Record({{"id", "7"},
-                             {"username", "ann"},
+support::Reply BrowserFixture::Account(const std::string& likedIds, int id, const std::string& name,
+                                       int loginCount) {
+    return Reply::Ok(Record({{"id", std::to_string(id)},
+                             {"username", name},
                              {"password", ""},
-                             {"nickname", "ann"},
+                             {"nickname", name},
                              {"email", ""},
                              {"geoInfo", ""},
                              {"profilePhotoPath", ""},
@@ -45,7 +46,7 @@ support::Reply BrowserFixture::Account(const std::string& likedIds) {
                              {"coins", "0"},
                              {"likedUserDesignIDs", likedIds},
                              {"totalLikeCount", "0"},
-                             {"loginCount", "3"}}));
+                             {"loginCount", std::to_string(loginCount)}}));
 }
 
 support::Reply BrowserFixture::List(const std::vector<DesignRow>& rows) {

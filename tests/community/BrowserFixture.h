@@ -26,7 +26,9 @@ protected:
 
     BrowserFixture();
 
-    static Reply Account(const std::string& likedIds = "");
+    /// Ann's account record, or that of another player.
+    static Reply Account(const std::string& likedIds = "", int id = 7, const std::string& name = "ann",
+                         int loginCount = 3);
     static Reply List(const std::vector<DesignRow>& rows);
     static Reply Picture(int width, int height);
 

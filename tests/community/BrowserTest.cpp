@@ -2,7 +2,6 @@
 
 #include "accounts/AccountManager.h"
 #include "accounts/PHPPaths.h"
-#include "accounts/Records.h"
 #include "accounts/screens/MyProfile.h"
 #include "community/CompetitionNavItem.h"
 #include "community/TopUserItem.h"
@@ -74,19 +73,7 @@ TEST_F(Browsing, AVisitAfterAChangeOfPlayerCountsForTheNewPlayerAlone) {
     server.On("/checklogin.php", Reply::Ok("8"));
     manager.Login("bob", "secret-2", true, {});
     game.WaitUntil([&] { return manager.isLoggedIn; });
-    server.On(PHPPaths::getAccountInfo, Reply::Ok(Record({{"id", "8"},
-                                                          {"username", "bob"},
-                                                          {"password", ""},
-                                                          {"nickname", "Bob"},
-                                                          {"email", ""},
-                                                          {"geoInfo", ""},
-                                                          {"profilePhotoPath", ""},
-                                                          {"designURLs", ""},
-                                                          {"custominfo", ""},
-                                                          {"coins", "0"},
-                                                          {"likedUserDesignIDs", ""},
-                                                          {"totalLikeCount", "0"},
-                                                          {"loginCount", "1"}})));
+    server.On(PHPPaths::getAccountInfo, Account("", 8, "bob", 1));
     Open();
     WaitUntilLoaded();
     ASSERT_EQ(Asked(PHPPaths::setAccountInfo), 1u);
