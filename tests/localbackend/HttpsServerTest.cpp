@@ -3,9 +3,9 @@
 #include "platform/http/CurlHttp.h"
 #include "support/ScriptedServer.h"
 #include "support/TempFolder.h"
+#include "support/TestCertificate.h"
 
 #include <gmock/gmock.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
 #include <netinet/in.h>
@@ -57,15 +57,8 @@ public:
     bool StartTls(const Identity& shown, int newestVersion = TLS1_3_VERSION) {
         context.reset(SSL_CTX_new(TLS_client_method()));
         SSL_CTX_set_max_proto_version(context.get(), newestVersion);
-        if (!shown.certificate.empty()) {
-            const std::string pem = shown.certificate + shown.privateKey;
-            const std::unique_ptr<BIO, decltype(&BIO_free)> source(BIO_new_mem_buf(pem.data(), -1), BIO_free);
-            const std::unique_ptr<X509, decltype(&X509_free)> certificate(
-                PEM_read_bio_X509(source.get(), nullptr, nullptr, nullptr), X509_free);
-            const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-                PEM_read_bio_PrivateKey(source.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
-            SSL_CTX_use_cert_and_key(context.get(), certificate.get(), key.get(), nullptr, 1);
-        }
+        if (!shown.certificate.empty())
+            support::UseCertificate(*context, shown.certificate, shown.privateKey);
         tls.reset(SSL_new(context.get()));
         SSL_set_fd(tls.get(), socket);
         return SSL_connect(tls.get()) == 1;

@@ -1,7 +1,6 @@
 #include "support/ScriptedServer.h"
 
 #include <fmt/core.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
 #include <netinet/in.h>
@@ -30,20 +29,12 @@ void Require(bool holds, const char* step) {
 }
 
 TlsContext MakeTlsContext(const TestCertificate& identity, bool requireClientCertificate) {
-    const std::string pem = identity.certificate + identity.key;
-    const std::unique_ptr<BIO, decltype(&BIO_free)> source(BIO_new_mem_buf(pem.c_str(), -1), BIO_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(
-        PEM_read_bio_X509(source.get(), nullptr, nullptr, nullptr), X509_free);
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        PEM_read_bio_PrivateKey(source.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
-
     TlsContext context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-    Require(SSL_CTX_use_cert_and_key(context.get(), certificate.get(), key.get(), nullptr, 1) == 1,
-            "use its certificate");
+    Require(UseCertificate(*context, identity.certificate, identity.key), "use its certificate");
     // No resumed sessions: every connection has to prove itself.
     SSL_CTX_set_num_tickets(context.get(), 0);
     if (requireClientCertificate) {
-        X509_STORE_add_cert(SSL_CTX_get_cert_store(context.get()), certificate.get());
+        X509_STORE_add_cert(SSL_CTX_get_cert_store(context.get()), SSL_CTX_get0_certificate(context.get()));
         SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
     }
     return context;

@@ -2,6 +2,7 @@
 
 #include <openssl/ec.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
 #include <atomic>
@@ -51,6 +52,16 @@ TestCertificate TestCertificate::Make(const std::string& names) {
             .key = ToPem([&](BIO* out) {
                 PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
             })};
+}
+
+bool UseCertificate(SSL_CTX& context, const std::string& certificate, const std::string& key) {
+    const std::string pem = certificate + key;
+    const std::unique_ptr<BIO, decltype(&BIO_free)> source(BIO_new_mem_buf(pem.c_str(), -1), BIO_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> read(
+        PEM_read_bio_X509(source.get(), nullptr, nullptr, nullptr), X509_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> readKey(
+        PEM_read_bio_PrivateKey(source.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    return read && readKey && SSL_CTX_use_cert_and_key(&context, read.get(), readKey.get(), nullptr, 1) == 1;
 }
 
 } // namespace support
